@@ -1,0 +1,42 @@
+#pragma once
+
+#include "model/TMap.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+/// The registry: it owns maps under names, and has one operation for each export that works on
+/// them. `brvTools.h` says what each does.
+///
+/// An operation first checks that the names it reads are registered, then that the names it writes
+/// are free, each in the order of its parameters. It stores a new map last, so that a failure
+/// changes nothing.
+class TARCGISTools {
+public:
+    bool MapExists(const std::string& StgMapName) const;
+    void DeleteMap(const std::string& StgMapName);
+    void RenameMap(const std::string& StgMapName, std::string StgNewName);
+
+    void LoadARCGISFile(const std::string& StgMapName, const std::string& StgFileName);
+    void LoadVORLANFile(const std::string& StgMapName, const std::string& StgFileName);
+    void WriteARCGISFile(const std::string& StgMapName, const std::string& StgFileName) const;
+
+    std::int32_t GetXDimension(const std::string& StgMapName) const;
+    std::int32_t GetYDimension(const std::string& StgMapName) const;
+    double GetResolution(const std::string& StgMapName) const;
+    std::string GetMetadata(const std::string& StgMapName) const;
+    void SetMetadata(const std::string& StgMapName, std::string StgMetadata);
+    double GetValue(const std::string& StgMapName, std::int32_t LngX, std::int32_t LngY) const;
+    double GetValue(const std::string& StgMapName, double DblX, double DblY) const;
+
+private:
+    /// The map of that name. Throws the message when there is none.
+    TMap* Find(const std::string& StgMapName, const char* StgMessage) const;
+
+    /// Throws the message when the name is registered.
+    void RequireFree(const std::string& StgMapName, const char* StgMessage) const;
+
+    std::map<std::string, std::unique_ptr<TMap>> MbrMapMaps;
+};
