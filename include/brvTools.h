@@ -137,6 +137,105 @@ BRV_API(double) brvGetValueIndices(const char* StgMapName, int32_t LngX, int32_t
  */
 BRV_API(double) brvGetValueCoords(const char* StgMapName, double DblX, double DblY);
 
+/*
+ * ---- Arithmetic ----
+ *
+ * From here on, each function stores a new map without metadata under a free destination name and
+ * leaves its sources alone. One map may serve as both sources. All but brvSubdivide fail when the
+ * result would have no cells.
+ *
+ * A result has the grid and the no-data value of one source, and is missing wherever a source is.
+ * A computed value that happens to equal the no-data value counts as missing from then on. A zero
+ * divisor is no failure: it gives an infinity or NaN.
+ */
+
+/**
+ * The sum, on the grid of the map with the smaller cells, or of map 1 where they are equal. The
+ * other map is read at the centre of each cell, and the call fails unless it covers them all.
+ * brvIntersection cuts two maps to the ground that they share.
+ */
+BRV_API(void)
+brvAdd(const char* StgSourceMap1, const char* StgSourceMap2, const char* StgDestinationMap);
+
+/**
+ * Map 1 minus map 2, on the grid of map 1. Cells are paired by column and row, not by place: make
+ * sure that the maps cover the same ground and that their rows run the same way. Fails when the
+ * dimensions differ.
+ */
+BRV_API(void)
+brvSubtract(const char* StgSourceMap1, const char* StgSourceMap2, const char* StgDestinationMap);
+
+/** The product, on the same terms as brvAdd. */
+BRV_API(void)
+brvMultiply(const char* StgSourceMap1, const char* StgSourceMap2, const char* StgDestinationMap);
+
+/**
+ * Map 1 divided by map 2, on the grid of map 1. Map 2 is read at the centre of each cell. Fails
+ * when map 2 has smaller cells, or doesn't cover all those centres.
+ */
+BRV_API(void)
+brvDivide(const char* StgSourceMap1, const char* StgSourceMap2, const char* StgDestinationMap);
+
+/** Each cell times a number. */
+BRV_API(void)
+brvScalarMultiply(const char* StgSourceMap, const char* StgDestinationMap, double DblFactor);
+
+/** Each cell divided by a number. */
+BRV_API(void)
+brvScalarDivide(const char* StgSourceMap, const char* StgDestinationMap, double DblDivisor);
+
+/** Each cell rounded to the nearest integer, halves upward: 2.5 gives 3 and -2.5 gives -2. */
+BRV_API(void) brvRoundContents(const char* StgSourceMap, const char* StgDestinationMap);
+
+/* ---- Resampling, cutting and masking. But for brvMask, they keep the no-data value. ---- */
+
+/**
+ * Resamples to a new cell size, with as many cells as fit from the outer corner of cell (0, 0) on.
+ * Each is interpolated between four source centres, at its south-western corner if the new size
+ * divides the old one and otherwise at another fixed point in it. A border about one source cell
+ * wide stays missing, and so does a cell that would draw on a missing one. Fails when the size is
+ * not above 0, gives no cells or too many, or the map is too short for one row of samples.
+ */
+BRV_API(void)
+brvBilinearInterpolation(const char* StgSourceMap, const char* StgDestinationMap,
+                         double DblNewResolution);
+
+/**
+ * Splits each cell into IntParts by IntParts cells of the same value. Fails when IntParts is below
+ * 1 or gives too many cells.
+ */
+BRV_API(void)
+brvSubdivide(const char* StgSourceMap, const char* StgDestinationMap, int32_t IntParts);
+
+/**
+ * Cuts two maps to the ground that they share, each in its own cells and row order, and stores both
+ * pieces or neither. Aligned grids give exactly their common cells; in others, a cell that reaches
+ * in by less than a quarter of the finer cell size is left out. Fails when the two destinations are
+ * the same name, or the shared ground is less than half the finer cell size across.
+ */
+BRV_API(void)
+brvIntersection(const char* StgSourceMap1, const char* StgSourceMap2,
+                const char* StgDestinationMap1, const char* StgDestinationMap2);
+
+/**
+ * A copy of the source with DblNewValue wherever the mask holds exactly DblMaskValue. The result's
+ * no-data value is always -9999: missing cells are converted, and a DblNewValue of -9999 blanks
+ * cells out. Cells are paired by column and row, as in brvSubtract. Fails when the dimensions
+ * differ.
+ */
+BRV_API(void)
+brvMask(const char* StgSourceMap, const char* StgMaskMap, const char* StgDestinationMap,
+        double DblMaskValue, double DblNewValue);
+
+/**
+ * Copies the cells from the one that holds the north-western point to the one that holds the
+ * south-eastern point, both included and found as by brvGetValueCoords. Fails when DblNWX > DblSEX,
+ * when DblSEY > DblNWY, or when a point is outside.
+ */
+BRV_API(void)
+brvExtract(const char* StgSourceMap, const char* StgDestinationMap, double DblNWX, double DblNWY,
+           double DblSEX, double DblSEY);
+
 #ifdef __cplusplus
 }
 #endif

@@ -31,6 +31,31 @@ public:
     double GetValue(const std::string& StgMapName, std::int32_t LngX, std::int32_t LngY) const;
     double GetValue(const std::string& StgMapName, double DblX, double DblY) const;
 
+    void Add(const std::string& StgSourceMap1, const std::string& StgSourceMap2,
+             const std::string& StgDestinationMap);
+    void Subtract(const std::string& StgSourceMap1, const std::string& StgSourceMap2,
+                  const std::string& StgDestinationMap);
+    void Multiply(const std::string& StgSourceMap1, const std::string& StgSourceMap2,
+                  const std::string& StgDestinationMap);
+    void Divide(const std::string& StgSourceMap1, const std::string& StgSourceMap2,
+                const std::string& StgDestinationMap);
+    void Multiply(const std::string& StgSourceMap, const std::string& StgDestinationMap,
+                  double DblFactor);
+    void Divide(const std::string& StgSourceMap, const std::string& StgDestinationMap,
+                double DblDivisor);
+    void RoundContents(const std::string& StgSourceMap, const std::string& StgDestinationMap);
+
+    void BilinearInterpolation(const std::string& StgSourceMap,
+                               const std::string& StgDestinationMap, double DblNewResolution);
+    void Subdivide(const std::string& StgSourceMap, const std::string& StgDestinationMap,
+                   int IntParts);
+    void Intersection(const std::string& StgSourceMap1, const std::string& StgSourceMap2,
+                      const std::string& StgDestinationMap1, const std::string& StgDestinationMap2);
+    void Mask(const std::string& StgSourceMap, const std::string& StgMaskMap,
+              const std::string& StgDestinationMap, double DblMaskValue, double DblNewValue);
+    void Extract(const std::string& StgSourceMap, const std::string& StgDestinationMap,
+                 double DblNWX, double DblNWY, double DblSEX, double DblSEY);
+
 private:
     /// The map of that name. Throws the message when there is none.
     TMap* Find(const std::string& StgMapName, const char* StgMessage) const;

@@ -154,3 +154,90 @@ double brvGetValueIndices(const char* StgMapName, int32_t LngX, int32_t LngY) {
 double brvGetValueCoords(const char* StgMapName, double DblX, double DblY) {
     return Guarded([&] { return Handler.GetValue(CStrToString(StgMapName), DblX, DblY); });
 }
+
+void brvAdd(const char* StgSourceMap1, const char* StgSourceMap2, const char* StgDestinationMap) {
+    Guarded([&] {
+        Handler.Add(CStrToString(StgSourceMap1), CStrToString(StgSourceMap2),
+                    CStrToString(StgDestinationMap));
+    });
+}
+
+void brvSubtract(const char* StgSourceMap1, const char* StgSourceMap2,
+                 const char* StgDestinationMap) {
+    Guarded([&] {
+        Handler.Subtract(CStrToString(StgSourceMap1), CStrToString(StgSourceMap2),
+                         CStrToString(StgDestinationMap));
+    });
+}
+
+void brvMultiply(const char* StgSourceMap1, const char* StgSourceMap2,
+                 const char* StgDestinationMap) {
+    Guarded([&] {
+        Handler.Multiply(CStrToString(StgSourceMap1), CStrToString(StgSourceMap2),
+                         CStrToString(StgDestinationMap));
+    });
+}
+
+void brvDivide(const char* StgSourceMap1, const char* StgSourceMap2,
+               const char* StgDestinationMap) {
+    Guarded([&] {
+        Handler.Divide(CStrToString(StgSourceMap1), CStrToString(StgSourceMap2),
+                       CStrToString(StgDestinationMap));
+    });
+}
+
+void brvScalarMultiply(const char* StgSourceMap, const char* StgDestinationMap, double DblFactor) {
+    Guarded([&] {
+        Handler.Multiply(CStrToString(StgSourceMap), CStrToString(StgDestinationMap), DblFactor);
+    });
+}
+
+void brvScalarDivide(const char* StgSourceMap, const char* StgDestinationMap, double DblDivisor) {
+    Guarded([&] {
+        Handler.Divide(CStrToString(StgSourceMap), CStrToString(StgDestinationMap), DblDivisor);
+    });
+}
+
+void brvRoundContents(const char* StgSourceMap, const char* StgDestinationMap) {
+    Guarded([&] {
+        Handler.RoundContents(CStrToString(StgSourceMap), CStrToString(StgDestinationMap));
+    });
+}
+
+void brvBilinearInterpolation(const char* StgSourceMap, const char* StgDestinationMap,
+                              double DblNewResolution) {
+    Guarded([&] {
+        Handler.BilinearInterpolation(CStrToString(StgSourceMap), CStrToString(StgDestinationMap),
+                                      DblNewResolution);
+    });
+}
+
+void brvSubdivide(const char* StgSourceMap, const char* StgDestinationMap, int32_t IntParts) {
+    Guarded([&] {
+        Handler.Subdivide(CStrToString(StgSourceMap), CStrToString(StgDestinationMap), IntParts);
+    });
+}
+
+void brvIntersection(const char* StgSourceMap1, const char* StgSourceMap2,
+                     const char* StgDestinationMap1, const char* StgDestinationMap2) {
+    Guarded([&] {
+        Handler.Intersection(CStrToString(StgSourceMap1), CStrToString(StgSourceMap2),
+                             CStrToString(StgDestinationMap1), CStrToString(StgDestinationMap2));
+    });
+}
+
+void brvMask(const char* StgSourceMap, const char* StgMaskMap, const char* StgDestinationMap,
+             double DblMaskValue, double DblNewValue) {
+    Guarded([&] {
+        Handler.Mask(CStrToString(StgSourceMap), CStrToString(StgMaskMap),
+                     CStrToString(StgDestinationMap), DblMaskValue, DblNewValue);
+    });
+}
+
+void brvExtract(const char* StgSourceMap, const char* StgDestinationMap, double DblNWX,
+                double DblNWY, double DblSEX, double DblSEY) {
+    Guarded([&] {
+        Handler.Extract(CStrToString(StgSourceMap), CStrToString(StgDestinationMap), DblNWX, DblNWY,
+                        DblSEX, DblSEY);
+    });
+}

@@ -5,6 +5,6 @@ source "$(dirname "$0")/common.sh"
 require cmake ninja-build g++
 
 build example --target runoff
-build/example/runoff examples/rain.txt build/example/runoff.asc
+build/example/runoff examples/rain.txt examples/share.asc build/example/runoff.asc
 echo "== build/example/runoff.asc"
 cat build/example/runoff.asc

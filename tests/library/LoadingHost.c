@@ -71,7 +71,7 @@ static void ReleaseMemory(void* PtrList) {
 }
 
 int main(int IntCount, char** PtrArguments) {
-    CHECK(IntCount == 2 + 16);
+    CHECK(IntCount == 2 + 28);
     PtrLibrary = LOAD(PtrArguments[1]);
     CHECK(PtrLibrary != NULL);
     for (int IntIndex = 2; IntIndex < IntCount; ++IntIndex) {

@@ -3,7 +3,7 @@
 // Small maps and axes for the tests, and a way to check a failure by its text.
 
 #include "model/TAxisTools.h"
-#include "model/TMap.h"
+#include "model/TMapTools.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,89 @@
+#include "model/TPointTools.h"
+
+#include "tests/support/Maps.h"
+
+#include <cmath>
+
+namespace {
+
+using TPlace = std::pair<double, double>;
+
+TPlace Place(const std::unique_ptr<TPoint>& PtrPoint) {
+    return {PtrPoint->MbrDblX, PtrPoint->MbrDblY};
+}
+
+template <class TAnyPoint = TPoint>
+std::vector<const TPoint*> Pointers(const std::vector<TAnyPoint>& VecPoints) {
+    std::vector<const TPoint*> VecPointers;
+    VecPointers.reserve(VecPoints.size());
+    for (const TPoint& Point : VecPoints) {
+        VecPointers.push_back(&Point);
+    }
+    return VecPointers;
+}
+
+TEST(TPointTools, MaxAndMinChooseEachOrdinateAndKeepTheFirstAgainstNaN) {
+    const TPoint First(1, 5);
+    const TPoint Second(3, 2);
+    const auto PtrNowhere = TPointTools::FindCentroid({});
+    EXPECT_EQ(Place(TPointTools::Max(&First, &Second)), TPlace(3, 5));
+    EXPECT_EQ(Place(TPointTools::Min(&First, &Second)), TPlace(1, 2));
+    EXPECT_EQ(Place(TPointTools::Max(&First, PtrNowhere.get())), TPlace(1, 5));
+    EXPECT_TRUE(std::isnan(TPointTools::Min(PtrNowhere.get(), &First)->MbrDblY));
+}
+
+TEST(TPointTools, ThetaGrowsCounterClockwiseFromEast) {
+    const TPoint Origin(0, 0);
+    const std::pair<TPoint, double> VecCases[] = {{{0, 0}, 0},    {{1, 0}, 0},    {{2, 1}, 30},
+                                                  {{-1, 1}, 135}, {{-1, 0}, 180}, {{-1, -1}, 225},
+                                                  {{0, -1}, 270}, {{1, -1}, 315}};
+    for (const auto& [Point, DblTheta] : VecCases) {
+        EXPECT_EQ(TPointTools::Theta(&Point, &Origin), DblTheta);
+    }
+}
+
+TEST(TPointTools, PointsOnALineEncloseNoArea) {
+    const TPoint Origin(0, 0);
+    const TPoint Far(3, 3);
+    for (int IntStep = 1; IntStep < 30; ++IntStep) {
+        const TPoint Between(IntStep * 0.1, IntStep * 0.1);
+        EXPECT_NEAR(TPointTools::Heron(&Origin, &Between, &Far), 0, 1e-6);
+    }
+}
+
+TEST(TPointTools, APolygonNeedNotRepeatItsFirstCorner) {
+    const std::pair<std::vector<TPoint>, double> VecCases[] = {
+        {{}, 0},
+        {{{1, 1}}, 0},
+        {{{0, 0}, {4, 0}, {0, 3}}, 6},
+        {{{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 0}}, 1},
+    };
+    for (const auto& [VecCorners, DblArea] : VecCases) {
+        EXPECT_NEAR(TPointTools::FindConvexPolygonArea(Pointers(VecCorners)), DblArea, 1e-12);
+    }
+}
+
+TEST(TPointTools, AHullHasEveryCornerOnceFromTheFirstLowestPoint) {
+    const std::pair<std::vector<TPoint>, std::vector<TPlace>> VecCases[] = {
+        {{}, {}},
+        {{{1, 1}, {1, 1}}, {{1, 1}}},
+        {{{1, 0}, {2, 0}, {0, 0}}, {{0, 0}, {2, 0}}},
+        {{{0, 2}, {1, 1}, {2, 0}}, {{2, 0}, {0, 2}}},
+        {{{1, 1}, {1, 4}, {DblNaN, 0}, {4, 1}, {0, 0}}, {{0, 0}, {4, 1}, {1, 4}}},
+        {{{0, 0}, {1, 0}, {1, 1}, {0, 1}}, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}},
+        {{{1, 0}, {0, 1}, {1, 1}, {0, 0}, {1, 0}}, {{1, 0}, {1, 1}, {0, 1}, {0, 0}}},
+        {{{1, 0}, {0, 0}, {2, 0}, {3, 0}, {3, 1}, {3, 2}, {1, 2}, {0, 2}, {0, 1}},
+         {{1, 0}, {3, 0}, {3, 2}, {0, 2}, {0, 0}}},
+    };
+    for (const auto& [VecPoints, VecExpected] : VecCases) {
+        std::vector<TPlace> VecHull;
+        for (const auto& PtrCorner : TPointTools::FindConvexHull(Pointers(VecPoints))) {
+            VecHull.push_back(Place(PtrCorner));
+        }
+        EXPECT_EQ(VecHull, VecExpected);
+    }
+    const auto VecHull = TPointTools::FindConvexHull(Pointers<TMapPoint>({{1, 2, 3}}));
+    EXPECT_EQ(dynamic_cast<const TMapPoint&>(*VecHull.at(0)).MbrDblValue, 3);
+}
+
+} // namespace
