@@ -6,6 +6,7 @@
 #include "model/NumberText.h"
 #include "model/TAxisTools.h"
 #include "model/TMapTools.h"
+#include "model/TransformList.h"
 
 #include <algorithm>
 #include <cmath>
@@ -161,12 +162,8 @@ void TARCGISFileTools::WriteARCGISFile(const TMap* PtrMap, const std::string& St
 
 std::vector<std::unique_ptr<TMap>>
 TARCGISFileTools::LoadFileList(const std::vector<std::string>& VecFileNames) {
-    std::vector<std::unique_ptr<TMap>> VecMaps;
-    VecMaps.reserve(VecFileNames.size());
-    for (const std::string& StgFileName : VecFileNames) {
-        VecMaps.push_back(LoadARCGISFile(StgFileName));
-    }
-    return VecMaps;
+    return TransformList(
+        VecFileNames, [](const std::string& StgFileName) { return LoadARCGISFile(StgFileName); });
 }
 
 void TARCGISFileTools::WriteFileList(const std::vector<const TMap*>& VecMaps,

@@ -2,6 +2,7 @@
 
 #include "model/Checks.h"
 #include "model/TAxisTools.h"
+#include "model/TransformList.h"
 
 #include <algorithm>
 #include <cassert>
@@ -128,10 +129,8 @@ double TMap::GetPointVal(const TPoint* PtrPoint) const {
 }
 
 std::vector<double> TMap::GetPointValues(const std::vector<const TPoint*>& VecPoints) const {
-    std::vector<double> VecValues(VecPoints.size());
-    std::ranges::transform(VecPoints, VecValues.begin(),
-                           [this](const TPoint* PtrPoint) { return GetPointVal(PtrPoint); });
-    return VecValues;
+    return TransformList(VecPoints,
+                         [this](const TPoint* PtrPoint) { return GetPointVal(PtrPoint); });
 }
 
 std::unique_ptr<TMapPoint> TMap::GetPoint(const TPoint* PtrPoint) const {

@@ -17,6 +17,8 @@ class TMapTools {
 public:
     using TMaps = std::vector<const TMap*>;
     using TNewMaps = std::vector<std::unique_ptr<TMap>>;
+    using TFirstCells = std::map<double, std::unique_ptr<TMapPoint>>;
+    using TKeyedPoints = std::map<double, const TMapPoint*>;
 
     // ---- Arithmetic. The result has the grid and the no-data value of one operand, and is missing
     // wherever an operand is. A zero divisor gives an infinity or NaN.
@@ -119,6 +121,60 @@ public:
     /// cell staying missing. Pairs the cells by index, and throws when the dimensions differ.
     static std::unique_ptr<TMap> Mask(const TMap* PtrSource, const TMap* PtrMask,
                                       double DblMaskValue, double DblNewValue);
+
+    // ---- Statistics over lists of maps. They pair cells by index and throw when the dimensions
+    // differ. A result is on the first map's grid and has the no-data value -9999.
+
+    // Missing wherever one of the maps is. Both throw for fewer than two maps.
+    static std::unique_ptr<TMap> Sum(const TMaps& VecMaps);
+    static std::unique_ptr<TMap> Average(const TMaps& VecMaps);
+
+    /// How many of the maps have data in each cell. Throws for no maps.
+    static std::unique_ptr<TMap> DataCounts(const TMaps& VecMaps);
+
+    /// The `Average` of each run of `IntWindow` consecutive maps.
+    static TNewMaps MovingAverage(const TMaps& VecMaps, int IntWindow);
+
+    /// For each run of `IntWindow` + 1 consecutive maps, the least-squares slope of each cell
+    /// against the map's number, leaving missing values out. A zero in the run's first map makes
+    /// the cell missing, one in its last map counts, and one between gives way to a nonzero
+    /// neighbour. Throws for a window below 1 or above the number of maps.
+    static TNewMaps ValueGradients(const TMaps& VecMaps, int IntWindow);
+
+    /// One cell of the maps from start to end, both included. Throws unless the start is below the
+    /// end, and both maps and the cell exist.
+    static std::vector<double> GetValuesVector(const TMaps& VecMaps, std::int32_t LngX,
+                                               std::int32_t LngY, int IntStart, int IntEnd);
+
+    /// Among a cell and the eight around it, the first value other than 0 in the last column that
+    /// has one; else 0. Throws when the cell is outside.
+    static double FindNonzeroNeighbourVal(const TMap* PtrMap, std::int32_t LngX, std::int32_t LngY);
+
+    // ---- Inventories. They scan down each column in turn, and take the no-data value for a value
+    // like any other. 0 and -0 are one key, and NaN is never a key.
+
+    /// The number of cells of each value, or of one value.
+    static std::map<double, std::int32_t> CountValues(const TMap* PtrMap);
+    static std::int32_t CountValues(const TMap* PtrMap, double DblValue);
+
+    /// The centre of the first cell of each value that isn't excluded. Missing cells at the very
+    /// start of the scan are passed over.
+    static TFirstCells GetFirstValues(const TMap* PtrMap, const std::vector<double>& VecExcluded);
+    static std::vector<TFirstCells> GetFirstValues(const TMaps& VecMaps,
+                                                   const std::vector<double>& VecExcluded);
+
+    /// The map's value at each point, under the point's key. Throws for a point outside.
+    static std::map<double, double> FetchMapValues(const TMap* PtrMap,
+                                                   const TKeyedPoints& MapPoints);
+    /// The same for each map and the table at its position. Throws when there are too few tables.
+    static std::vector<std::map<double, double>>
+    FetchMapValues(const TMaps& VecMaps, const std::vector<TKeyedPoints>& VecPointMaps);
+
+    /// The map's values in each zone that isn't excluded. Pairs the cells by index, and throws when
+    /// the dimensions differ.
+    static std::map<double, std::vector<double>>
+    GetValuesOverlay(const TMap* PtrMap, const TMap* PtrZones,
+                     const std::vector<double>& VecExcluded);
 
     // ---- Writers. Both use the stream's own number format, flush each line and leave the state of
     // the stream to the caller.

@@ -1,8 +1,9 @@
 #include "model/TPointTools.h"
 
+#include "model/TransformList.h"
+
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 #include <utility>
 
 namespace {
@@ -133,7 +134,5 @@ double TPointTools::FindConvexPolygonArea(const TPoints& VecPoints) {
 }
 
 std::vector<std::unique_ptr<TPoint>> TPointTools::FindConvexHull(const TPoints& VecPoints) {
-    std::vector<std::unique_ptr<TPoint>> VecHull;
-    std::ranges::transform(FindCorners(VecPoints), std::back_inserter(VecHull), &TPoint::Clone);
-    return VecHull;
+    return TransformList(FindCorners(VecPoints), &TPoint::Clone);
 }

@@ -3,10 +3,9 @@
 // The loops over cells that the map operations share, so that each operation reads as its rule.
 
 #include "model/TMap.h"
+#include "model/TransformList.h"
 
 #include <algorithm>
-#include <iterator>
-#include <type_traits>
 
 inline void RequireSameDimensions(const TMap& First, const TMap& Second, const char* StgXMessage,
                                   const char* StgYMessage) {
@@ -21,15 +20,6 @@ inline void RequireSameDimensions(const TMap& First, const TMap& Second, const c
 /// A map full of -9999 around the centres of another.
 inline std::unique_ptr<TMap> MakeOnGrid(const TMap& Grid) {
     return std::make_unique<TMap>(Grid.MbrPtrXAxis.get(), Grid.MbrPtrYAxis.get());
-}
-
-/// What `Operation` makes of each element of a list, in order.
-template <class TElement, class TOperation>
-auto TransformList(const std::vector<TElement>& VecElements, TOperation Operation) {
-    std::vector<std::invoke_result_t<TOperation, const TElement&>> VecResults;
-    VecResults.reserve(VecElements.size());
-    std::ranges::transform(VecElements, std::back_inserter(VecResults), Operation);
-    return VecResults;
 }
 
 /// The column ('X') or the row of a map that lies under each of some centres.
@@ -67,6 +57,18 @@ std::unique_ptr<TMap> CombineByIndex(const TMap& Source, const TMap& Other, TRul
     auto PtrResult = MakeOnGrid(Source);
     const auto OtherRow = [&](std::int32_t LngY) { return Other.Row(LngY); };
     CombineRows(*PtrResult, Source, OtherRow, Rule);
+    return PtrResult;
+}
+
+/// A map on the grid of another that holds `Rule(LngX, LngY)`.
+template <class TRule>
+std::unique_ptr<TMap> GenerateCells(const TMap& Grid, TRule Rule) {
+    auto PtrResult = MakeOnGrid(Grid);
+    for (std::int32_t LngY = 0; LngY < Grid.MbrLngYDim; ++LngY) {
+        for (std::int32_t LngX = 0; double& DblCell : PtrResult->Row(LngY)) {
+            DblCell = Rule(LngX++, LngY);
+        }
+    }
     return PtrResult;
 }
 

@@ -1,5 +1,6 @@
 #include "model/TPointTools.h"
 
+#include "model/TransformList.h"
 #include "tests/support/Maps.h"
 
 #include <cmath>
@@ -14,12 +15,7 @@ TPlace Place(const std::unique_ptr<TPoint>& PtrPoint) {
 
 template <class TAnyPoint = TPoint>
 std::vector<const TPoint*> Pointers(const std::vector<TAnyPoint>& VecPoints) {
-    std::vector<const TPoint*> VecPointers;
-    VecPointers.reserve(VecPoints.size());
-    for (const TPoint& Point : VecPoints) {
-        VecPointers.push_back(&Point);
-    }
-    return VecPointers;
+    return TransformList(VecPoints, [](const TPoint& Point) { return &Point; });
 }
 
 TEST(TPointTools, MaxAndMinChooseEachOrdinateAndKeepTheFirstAgainstNaN) {
@@ -76,11 +72,8 @@ TEST(TPointTools, AHullHasEveryCornerOnceFromTheFirstLowestPoint) {
          {{1, 0}, {3, 0}, {3, 2}, {0, 2}, {0, 0}}},
     };
     for (const auto& [VecPoints, VecExpected] : VecCases) {
-        std::vector<TPlace> VecHull;
-        for (const auto& PtrCorner : TPointTools::FindConvexHull(Pointers(VecPoints))) {
-            VecHull.push_back(Place(PtrCorner));
-        }
-        EXPECT_EQ(VecHull, VecExpected);
+        EXPECT_EQ(TransformList(TPointTools::FindConvexHull(Pointers(VecPoints)), Place),
+                  VecExpected);
     }
     const auto VecHull = TPointTools::FindConvexHull(Pointers<TMapPoint>({{1, 2, 3}}));
     EXPECT_EQ(dynamic_cast<const TMapPoint&>(*VecHull.at(0)).MbrDblValue, 3);
