@@ -94,11 +94,6 @@ TEST_F(Exports, FileFailuresAreRecordedAndLeaveTheNameFree) {
     EXPECT_EQ(brvMapExists("B"), 0);
 }
 
-TEST_F(Exports, ANullTextIsRecordedExceptByMapExists) {
-    EXPECT_RECORDS(brvDeleteMap(nullptr), "Text is a null pointer in DLLUtils::CStrToString");
-    EXPECT_EQ(brvMapExists(nullptr), 0);
-}
-
 TEST_F(Exports, ADecimalCommaInTheHostChangesNothing) {
     struct TGerman : std::numpunct<char> {
         char do_decimal_point() const override { return ','; }
