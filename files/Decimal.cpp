@@ -2,97 +2,131 @@
 
 #include "model/NumberText.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <streambuf>
+#include <string>
 
 namespace {
 
 /// A double holds every integer up to this one.
 constexpr std::int64_t LngLargestExact = std::int64_t{1} << 53;
 
-/// Removes a leading sign, and tells whether it was a minus.
-bool TakeMinus(std::string_view& StgRest) {
-    const bool BlnMinus = StgRest.starts_with('-');
-    if (BlnMinus || StgRest.starts_with('+')) {
-        StgRest.remove_prefix(1);
+/// A run of digits of any length. It is a plain integer for as long as a double can hold that.
+struct TDigits {
+    std::int64_t MbrLngHead = 0;
+    std::string MbrStgTail;
+
+    void Append(int IntCharacter) {
+        if (MbrLngHead <= LngLargestExact) {
+            MbrLngHead = MbrLngHead * 10 + (IntCharacter - '0');
+        } else {
+            MbrStgTail += static_cast<char>(IntCharacter);
+        }
     }
-    return BlnMinus;
+};
+
+double ScaleAnyDigits(const TDigits& Digits, std::int64_t LngPower) {
+    std::string StgNumber = std::to_string(Digits.MbrLngHead) + Digits.MbrStgTail;
+    const bool BlnAtLeastOne = std::ssize(StgNumber) + LngPower > 0;
+    StgNumber.append("e").append(std::to_string(LngPower));
+    // Out of range, std::from_chars leaves this value as it is.
+    double DblValue = BlnAtLeastOne ? std::numeric_limits<double>::infinity() : 0.0;
+    std::from_chars(StgNumber.data(), StgNumber.data() + StgNumber.size(), DblValue);
+    return DblValue;
 }
 
-/// Removes and counts the leading digits. They are appended to a number, which stops growing once
-/// it has passed `LngLargestExact`.
-std::int64_t TakeDigits(std::string_view& StgRest, std::int64_t& LngNumber) {
+/// The digits times a power of ten.
+inline double Scale(const TDigits& Digits, std::int64_t LngPower) {
+    if (Digits.MbrLngHead > LngLargestExact || std::abs(LngPower) >= std::ssize(VecPowersOfTen)) {
+        return ScaleAnyDigits(Digits, LngPower);
+    }
+    // One operation on two exact operands rounds correctly. This is more than a shortcut: on
+    // 32-bit Windows std::from_chars does it on the x87, rounds twice and misreads 1.93839e+25.
+    const auto DblDigits = static_cast<double>(Digits.MbrLngHead);
+    const double DblPower = VecPowersOfTen[static_cast<std::size_t>(std::abs(LngPower))];
+    return LngPower < 0 ? DblDigits / DblPower : DblDigits * DblPower;
+}
+
+/// Gives the characters of a text the way a stream buffer would.
+struct TTextSource {
+    std::string_view MbrStgRest;
+
+    int sgetc() const { return MbrStgRest.empty() ? EOF : MbrStgRest.front(); }
+    int snextc() {
+        MbrStgRest.remove_prefix(1);
+        return sgetc();
+    }
+};
+
+/// Takes a leading sign, and tells whether it was a minus.
+template <class TSource>
+bool TakeMinus(TSource& Source) {
+    const int IntNext = Source.sgetc();
+    if (IntNext == '-' || IntNext == '+') {
+        Source.snextc();
+    }
+    return IntNext == '-';
+}
+
+/// Takes the leading digits, and counts them.
+template <class TSource>
+inline std::int64_t TakeDigits(TSource& Source, TDigits& Digits) {
     std::int64_t LngCount = 0;
-    for (; !StgRest.empty() && IsDigit(StgRest.front()); StgRest.remove_prefix(1), ++LngCount) {
-        if (LngNumber <= LngLargestExact) {
-            LngNumber = LngNumber * 10 + (StgRest.front() - '0');
-        }
+    for (int IntNext = Source.sgetc(); IsDigit(IntNext); IntNext = Source.snextc(), ++LngCount) {
+        Digits.Append(IntNext);
     }
     return LngCount;
 }
 
-/// Removes and gives a leading exponent. Without a complete one it removes nothing and gives 0.
-std::int64_t TakeExponent(std::string_view& StgRest) {
-    if (StgRest.empty() || !IsExponentMark(StgRest.front())) {
-        return 0;
+template <class TSource>
+TDecimal TakeDecimal(TSource& Source) {
+    const bool BlnMinus = TakeMinus(Source);
+    TDigits Digits;
+    const std::int64_t LngWholePlaces = TakeDigits(Source, Digits);
+    std::int64_t LngDecimals = 0;
+    if (Source.sgetc() == '.') {
+        Source.snextc();
+        LngDecimals = TakeDigits(Source, Digits);
     }
-    std::string_view StgAfter = StgRest.substr(1);
-    const bool BlnMinus = TakeMinus(StgAfter);
-    std::int64_t LngExponent = 0;
-    if (TakeDigits(StgAfter, LngExponent) > 0) {
-        StgRest = StgAfter;
+    if (LngWholePlaces + LngDecimals == 0) {
+        return {0.0, false};
     }
-    return BlnMinus ? -LngExponent : LngExponent;
-}
 
-/// Converts any well-formed number without a sign. Its first digit stands at about ten to the
-/// power of `LngOrder`.
-double ConvertInFull(std::string_view StgNumber, std::int64_t LngOrder) {
-    double DblValue = 0.0;
-    const auto Result = std::from_chars(StgNumber.begin(), StgNumber.end(), DblValue);
-    if (Result.ec != std::errc::result_out_of_range) {
-        return DblValue;
+    std::int64_t LngExponent = 0;
+    bool BlnComplete = true;
+    if (IsExponentMark(Source.sgetc())) {
+        Source.snextc();
+        const bool BlnNegative = TakeMinus(Source);
+        TDigits Exponent; // Where it has a tail, its head alone is out of all range.
+        BlnComplete = TakeDigits(Source, Exponent) > 0;
+        LngExponent = BlnNegative ? -Exponent.MbrLngHead : Exponent.MbrLngHead;
     }
-    const auto LngZeros = static_cast<std::int64_t>(StgNumber.find_first_not_of("0."));
-    return LngOrder > LngZeros ? std::numeric_limits<double>::infinity() : 0.0;
+    const double DblValue = Scale(Digits, LngExponent - LngDecimals);
+    return {BlnMinus ? -DblValue : DblValue, BlnComplete};
 }
 
 } // namespace
 
-TDecimal ParseDecimal(std::string_view StgText) {
-    std::string_view StgRest = StgText;
-    while (!StgRest.empty() && IsSpace(StgRest.front())) {
-        StgRest.remove_prefix(1);
-    }
-    const bool BlnMinus = TakeMinus(StgRest);
-    const std::string_view StgUnsigned = StgRest;
+TDecimal ScanDecimal(std::streambuf& Buffer) {
+    return TakeDecimal(Buffer);
+}
 
-    std::int64_t LngDigits = 0;
-    const std::int64_t LngWholePlaces = TakeDigits(StgRest, LngDigits);
-    std::int64_t LngDecimals = 0;
-    if (StgRest.starts_with('.')) {
-        StgRest.remove_prefix(1);
-        LngDecimals = TakeDigits(StgRest, LngDigits);
-    }
-    if (LngWholePlaces + LngDecimals == 0) {
-        return {};
-    }
-    const std::int64_t LngExponent = TakeExponent(StgRest);
+TDecimal ScanInteger(std::streambuf& Buffer) {
+    const bool BlnMinus = TakeMinus(Buffer);
+    TDigits Digits;
+    const bool BlnComplete = TakeDigits(Buffer, Digits) > 0;
+    const double DblValue = Scale(Digits, 0);
+    return {BlnMinus ? -DblValue : DblValue, BlnComplete};
+}
 
-    // One operation on two exact operands rounds correctly. This is more than a shortcut: on
-    // 32-bit Windows std::from_chars does it on the x87, rounds twice and misreads 1.93839e+25.
-    const std::int64_t LngScale = LngExponent - LngDecimals;
-    double DblValue = 0.0;
-    if (LngDigits <= LngLargestExact && std::abs(LngScale) < std::ssize(VecPowersOfTen)) {
-        const auto DblDigits = static_cast<double>(LngDigits);
-        const double DblPower = VecPowersOfTen[static_cast<std::size_t>(std::abs(LngScale))];
-        DblValue = LngScale < 0 ? DblDigits / DblPower : DblDigits * DblPower;
-    } else {
-        DblValue = ConvertInFull(StgUnsigned.substr(0, StgUnsigned.size() - StgRest.size()),
-                                 LngWholePlaces + LngExponent);
+double ParseDecimal(std::string_view StgText) {
+    TTextSource Source{StgText};
+    while (IsSpace(Source.sgetc())) {
+        Source.snextc();
     }
-    return {BlnMinus ? -DblValue : DblValue, StgText.size() - StgRest.size()};
+    return TakeDecimal(Source).MbrDblValue;
 }

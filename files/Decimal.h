@@ -1,20 +1,16 @@
 #pragma once
 
 // The numbers of both file formats, read the same way in every locale and on every platform.
+//
+// A number is a sign, digits with a point among them, and an exponent; all but one digit are
+// optional, and words such as "nan" are not numbers. Its value is rounded correctly, to an infinity
+// or a zero of its sign where it is beyond the range of a double.
 
-#include <cstddef>
+#include <iosfwd>
 #include <string_view>
 
 constexpr bool IsDigit(int IntCharacter) {
     return IntCharacter >= '0' && IntCharacter <= '9';
-}
-
-constexpr bool IsSign(int IntCharacter) {
-    return IntCharacter == '+' || IntCharacter == '-';
-}
-
-constexpr bool IsPoint(int IntCharacter) {
-    return IntCharacter == '.';
 }
 
 constexpr bool IsExponentMark(int IntCharacter) {
@@ -26,11 +22,15 @@ constexpr bool IsSpace(int IntCharacter) {
 }
 
 struct TDecimal {
-    double MbrDblValue = 0.0;
-    std::size_t MbrSizLength = 0; ///< The characters used; none where there is no number.
+    double MbrDblValue;  ///< That of the longest leading part that is a number, or 0.
+    bool MbrBlnComplete; ///< Whether all that was taken is a number, as "-" and "1e" are not.
 };
 
-/// The longest number at the front of a text, after any white space: a sign, digits with a point,
-/// and an exponent, all but one digit optional. It is rounded correctly, to an infinity or a zero
-/// of its sign where it is beyond the range of a double. Words such as "nan" are not numbers.
-TDecimal ParseDecimal(std::string_view StgText);
+/// Takes characters for as long as they can continue a number.
+TDecimal ScanDecimal(std::streambuf& Buffer);
+
+/// The same for a number without point or exponent.
+TDecimal ScanInteger(std::streambuf& Buffer);
+
+/// The number at the front of a text, after any white space; 0 where there is none.
+double ParseDecimal(std::string_view StgText);

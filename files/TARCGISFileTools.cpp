@@ -1,8 +1,8 @@
 #include "files/TARCGISFileTools.h"
 
 #include "files/Decimal.h"
+#include "files/Extraction.h"
 #include "files/OpenFile.h"
-#include "files/TTokenReader.h"
 #include "model/NumberText.h"
 #include "model/TAxisTools.h"
 #include "model/TMapTools.h"
@@ -23,34 +23,33 @@ struct THeader {
     double MbrDblNoDataValue;
 };
 
-THeader ReadHeader(TTokenReader& Reader) {
+THeader ReadHeader(std::istream& Stream) {
     // A value that can't be read fails the next read too, so the next tag's message reports it.
-    const auto ReadPair = [&](const char* StgTag, auto ReadValue, const char* StgMessage) {
-        const std::string StgFound = Reader.ReadTag();
-        const auto Value = (Reader.*ReadValue)();
+    const auto ReadPair = [&](const char* StgTag, auto ExtractValue, const char* StgMessage) {
+        const std::string StgFound = ExtractTag(Stream);
+        const auto Value = ExtractValue(Stream);
         if (StgFound != StgTag) {
             throw StgMessage;
         }
         return Value.value_or(0);
     };
-    const auto Integer = &TTokenReader::ReadInteger;
-    const auto Double = &TTokenReader::ReadDouble;
 
     THeader Header{};
     Header.MbrLngColumns =
-        ReadPair("ncols", Integer, "File format error: expected to find ncols tag");
-    Header.MbrLngRows = ReadPair("nrows", Integer, "File format error: expectd to find nrows tag");
+        ReadPair("ncols", ExtractInteger, "File format error: expected to find ncols tag");
+    Header.MbrLngRows =
+        ReadPair("nrows", ExtractInteger, "File format error: expectd to find nrows tag");
     Header.MbrDblWest =
-        ReadPair("xllcorner", Double, "File format error: expected to find xllcorner tag");
+        ReadPair("xllcorner", ExtractDouble, "File format error: expected to find xllcorner tag");
     Header.MbrDblSouth =
-        ReadPair("yllcorner", Double, "File format error: expected to find yllcorner tag");
+        ReadPair("yllcorner", ExtractDouble, "File format error: expected to find yllcorner tag");
     Header.MbrDblCellSize =
-        ReadPair("cellsize", Double, "File format error: expected to find cellsize tag");
-    const std::string StgTag = Reader.ReadTag();
+        ReadPair("cellsize", ExtractDouble, "File format error: expected to find cellsize tag");
+    const std::string StgTag = ExtractTag(Stream);
     if (StgTag != "NODATA_value" && StgTag != "nodata_value") {
         throw "File format error: expected to find NODATA_value tag";
     }
-    Header.MbrDblNoDataValue = Reader.ReadDouble().value_or(TMap::DblDefaultNoData);
+    Header.MbrDblNoDataValue = ExtractDouble(Stream).value_or(TMap::DblDefaultNoData);
     return Header;
 }
 
@@ -71,7 +70,7 @@ void PlaceMap(TMap& Grid, double DblWest, double DblSouth) {
 std::string FormatPlacement(double DblValue, std::int32_t LngUses, double DblCellSize) {
     for (int IntDigits = IntDefaultDigits; IntDigits < IntRoundTripDigits; ++IntDigits) {
         std::string StgText = FormatNumber(DblValue, IntDigits);
-        const double DblError = std::abs(ParseDecimal(StgText).MbrDblValue - DblValue);
+        const double DblError = std::abs(ParseDecimal(StgText) - DblValue);
         if (DblError * LngUses <= std::abs(DblCellSize) / 1e6) {
             return StgText;
         }
@@ -102,8 +101,7 @@ void WriteHeader(const THeader& Header, std::ostream& Stream) {
 } // namespace
 
 std::unique_ptr<TMap> TARCGISFileTools::LoadARCGISFile(std::istream& Stream) {
-    TTokenReader Reader(Stream);
-    const THeader Header = ReadHeader(Reader);
+    const THeader Header = ReadHeader(Stream);
     TMap::CheckDimensions(Header.MbrLngColumns, Header.MbrLngRows);
 
     auto PtrMap = std::make_unique<TMap>(Header.MbrDblCellSize);
@@ -115,7 +113,7 @@ std::unique_ptr<TMap> TARCGISFileTools::LoadARCGISFile(std::istream& Stream) {
     while (PtrMap->MbrLngYDim < Header.MbrLngRows) {
         VecRow.clear();
         while (std::ssize(VecRow) < Header.MbrLngColumns) {
-            const std::optional<double> DblValue = Reader.ReadDouble();
+            const std::optional<double> DblValue = ExtractDouble(Stream);
             if (!DblValue) {
                 throw Stream.eof()
                     ? "Unexpected end of file found in TARCGISFileTools::LoadARCGISFile"

@@ -28,7 +28,7 @@ bool AwaitsExponent(std::string_view StgText) {
         return false;
     }
     const char ChrBefore = StgText[StgText.size() - 2];
-    return IsDigit(ChrBefore) || IsPoint(ChrBefore);
+    return IsDigit(ChrBefore) || ChrBefore == '.';
 }
 
 /// Splits a line of the table. In its fixed-width columns, a minus sign may use up the blank
@@ -45,16 +45,12 @@ void SplitLine(std::string_view StgLine, std::vector<std::string>& VecTokens) {
     TStringTools::Tokenize(StgSpaced, VecTokens, " ");
 }
 
-double ToNumber(const std::string& StgToken) {
-    return ParseDecimal(StgToken).MbrDblValue;
-}
-
 /// The numbers of a line, without its first token and its last `SizTrailing` ones.
 std::vector<double> InnerNumbers(const std::vector<std::string>& VecTokens,
                                  std::size_t SizTrailing) {
     std::vector<double> VecNumbers(std::max(VecTokens.size(), SizTrailing + 1) - SizTrailing - 1);
     for (std::size_t SizIndex = 0; SizIndex < VecNumbers.size(); ++SizIndex) {
-        VecNumbers[SizIndex] = ToNumber(VecTokens[SizIndex + 1]);
+        VecNumbers[SizIndex] = ParseDecimal(VecTokens[SizIndex + 1]);
     }
     return VecNumbers;
 }
@@ -102,7 +98,7 @@ std::unique_ptr<TMap> TVORLANFileTools::LoadVORLANFile(std::istream& Stream) {
         if (!VecY.empty() && std::ssize(VecRow) != PtrMap->MbrLngXDim) {
             throw "Data lines differ in their number of values in TVORLANFileTools::LoadVORLANFile";
         }
-        VecY.push_back(ToNumber(VecTokens.back()));
+        VecY.push_back(ParseDecimal(VecTokens.back()));
         PtrMap->AddRow(std::move(VecRow));
     }
     if (!VecY.empty()) {

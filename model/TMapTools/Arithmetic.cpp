@@ -60,6 +60,15 @@ std::unique_ptr<TMap> CombineOnFinerGrid(const TMap& First, const TMap& Second,
                : CombineByPlace(First, Second, Operation);
 }
 
+/// Does without std::floor, which keeps a loop from being vectorised on plain SSE2.
+double RoundHalfUp(double DblValue) {
+    // From 2^52 on a double has no fraction, so a sum of that size rounds to the nearest integer.
+    // Halves go to the even one, and those that went down are put right. Adding 0 turns -0 into 0.
+    const double DblShift = std::abs(DblValue) < 0x1p52 ? std::copysign(0x1p52, DblValue) : 0.0;
+    const double DblNearest = (DblValue + DblShift) - DblShift;
+    return DblNearest + (DblValue - DblNearest == 0.5 ? 1.0 : 0.0);
+}
+
 } // namespace
 
 std::unique_ptr<TMap> TMapTools::Add(const TMap* PtrFirst, const TMap* PtrSecond) {
@@ -95,8 +104,5 @@ std::unique_ptr<TMap> TMapTools::Divide(const TMap* PtrSource, double DblDivisor
 }
 
 std::unique_ptr<TMap> TMapTools::RoundContents(const TMap* PtrSource) {
-    return TransformData(*PtrSource, [](double DblValue) {
-        const double DblFloor = std::floor(DblValue);
-        return DblFloor + (DblValue - DblFloor >= 0.5 ? 1.0 : 0.0); // Adding 0 turns -0 into 0.
-    });
+    return TransformData(*PtrSource, [](double DblValue) { return RoundHalfUp(DblValue); });
 }
