@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <cmath>
 #include <limits>
 
@@ -26,25 +27,40 @@ struct TWeights {
     std::array<double, 2> MbrVecCorners;
 };
 
-/// The bilinear formula on Q11, Q21, Q12 and Q22. A missing corner makes the result missing, unless
-/// it has no weight. By default none is missing, since nothing equals NaN.
-double Interpolate(const std::array<double, 4>& VecValues, const TWeights& X, const TWeights& Y,
-                   double DblNoData = std::numeric_limits<double>::quiet_NaN()) {
-    const double DblArea = X.MbrDblSpan * Y.MbrDblSpan;
-    double DblSum = -0.0; // The zero that changes nothing, not even the sign of another zero.
-    bool BlnHasData = false;
-    for (std::size_t SizCorner = 0; SizCorner < VecValues.size(); ++SizCorner) {
-        const double DblXWeight = X.MbrVecCorners[SizCorner % 2];
-        const double DblYWeight = Y.MbrVecCorners[SizCorner / 2];
-        if (VecValues[SizCorner] != DblNoData) {
-            DblSum += VecValues[SizCorner] / DblArea * DblXWeight * DblYWeight;
-            BlnHasData = true;
-        } else if (DblXWeight != 0.0 && DblYWeight != 0.0) {
-            return DblNoData;
+/// The four corners Q11, Q21, Q12 and Q22 of the bilinear formula, ready for any number of samples
+/// between them: the divisions are the slow step, and they don't depend on the sample.
+class TPatch {
+public:
+    /// By default no corner is missing, since nothing equals NaN.
+    TPatch(const std::array<double, 4>& VecValues, double DblArea,
+           double DblNoData = std::numeric_limits<double>::quiet_NaN())
+        : MbrDblNoData(DblNoData) {
+        for (std::size_t SizCorner = 0; SizCorner < 4; ++SizCorner) {
+            MbrVecQuotients[SizCorner] = VecValues[SizCorner] / DblArea;
+            MbrMissing[SizCorner] = VecValues[SizCorner] == DblNoData;
         }
     }
-    return BlnHasData ? DblSum : DblNoData;
-}
+
+    /// A missing corner makes the sample missing, unless it has no weight.
+    double Sample(const TWeights& X, const TWeights& Y) const {
+        double DblSum = -0.0; // The zero that changes nothing, not even the sign of another zero.
+        for (std::size_t SizCorner = 0; SizCorner < 4; ++SizCorner) {
+            const double DblXWeight = X.MbrVecCorners[SizCorner % 2];
+            const double DblYWeight = Y.MbrVecCorners[SizCorner / 2];
+            if (!MbrMissing[SizCorner]) {
+                DblSum += MbrVecQuotients[SizCorner] * DblXWeight * DblYWeight;
+            } else if (DblXWeight != 0.0 && DblYWeight != 0.0) {
+                return MbrDblNoData;
+            }
+        }
+        return MbrMissing.all() ? MbrDblNoData : DblSum;
+    }
+
+private:
+    std::array<double, 4> MbrVecQuotients{};
+    std::bitset<4> MbrMissing;
+    double MbrDblNoData;
+};
 
 /// The samples of an interpolation along one direction: one for each of a run of new cells.
 ///
@@ -159,11 +175,17 @@ void FillSamples(const TMap& Source, TMap& Result) {
         const std::span<const double> VecFirst = Source.Row(Row.MbrLngNeighbour);
         const std::span<const double> VecSecond = Source.Row(Row.MbrLngNeighbour + 1);
         const std::span<double> VecTarget = Result.Row(Row.MbrLngCell);
-        for (const TSampleLine& Column : VecColumns) {
-            const auto SizX = static_cast<std::size_t>(Column.MbrLngNeighbour);
-            VecTarget[static_cast<std::size_t>(Column.MbrLngCell)] = Interpolate(
+        for (auto PtrColumn = VecColumns.begin(); PtrColumn != VecColumns.end();) {
+            const std::int32_t LngX = PtrColumn->MbrLngNeighbour;
+            const auto SizX = static_cast<std::size_t>(LngX);
+            const TPatch Patch(
                 {VecFirst[SizX], VecFirst[SizX + 1], VecSecond[SizX], VecSecond[SizX + 1]},
-                Column.MbrWeights, Row.MbrWeights, DblNoData);
+                PtrColumn->MbrWeights.MbrDblSpan * Row.MbrWeights.MbrDblSpan, DblNoData);
+            for (; PtrColumn != VecColumns.end() && PtrColumn->MbrLngNeighbour == LngX;
+                 ++PtrColumn) {
+                VecTarget[static_cast<std::size_t>(PtrColumn->MbrLngCell)] =
+                    Patch.Sample(PtrColumn->MbrWeights, Row.MbrWeights);
+            }
         }
     }
 }
@@ -180,8 +202,9 @@ std::unique_ptr<TMap> MakeMap(double DblResolution, double DblColumns, double Db
 double TMapTools::BilinearInterpolate(double DblQ11, double DblQ21, double DblQ12, double DblQ22,
                                       double DblX, double DblX1, double DblX2, double DblY,
                                       double DblY1, double DblY2) {
-    return Interpolate({DblQ11, DblQ21, DblQ12, DblQ22}, TWeights(DblX, DblX1, DblX2),
-                       TWeights(DblY, DblY1, DblY2));
+    const TWeights X(DblX, DblX1, DblX2);
+    const TWeights Y(DblY, DblY1, DblY2);
+    return TPatch({DblQ11, DblQ21, DblQ12, DblQ22}, X.MbrDblSpan * Y.MbrDblSpan).Sample(X, Y);
 }
 
 void TMapTools::BilinearInterpolate(const TMapPoint* PtrQ11, const TMapPoint* PtrQ21,
