@@ -34,14 +34,18 @@
 #include <stdint.h>
 
 /* The names are undecorated, and on Windows the calling convention is cdecl. */
-#if defined(_WIN32) && defined(BRVTOOLS_BUILDING)
-#define BRV_API(Type) __declspec(dllexport) Type __cdecl
-#elif defined(_WIN32)
-#define BRV_API(Type) Type __cdecl
-#elif defined(__GNUC__)
-#define BRV_API(Type) __attribute__((visibility("default"))) Type
+#ifdef _WIN32
+#define BRV_CALL __cdecl
 #else
-#define BRV_API(Type) Type
+#define BRV_CALL
+#endif
+
+#ifndef BRVTOOLS_BUILDING
+#define BRV_API
+#elif defined(_WIN32)
+#define BRV_API __declspec(dllexport)
+#else
+#define BRV_API __attribute__((visibility("default")))
 #endif
 
 #ifdef __cplusplus
@@ -51,21 +55,21 @@ extern "C" {
 /* ---- The call status. These three never fail. ---- */
 
 /** 0 if a call has failed since brvLastError was last called (or since loading), else 1. */
-BRV_API(int32_t) brvLastCmdSuccess(void);
+BRV_API int32_t BRV_CALL brvLastCmdSuccess(void);
 
 /**
  * The message of the latest failure, or an empty text if there has been none. Sets the status back
  * to success, but keeps the message: only brvLastCmdSuccess tells whether it is news. The text is
  * valid until the next call that fails.
  */
-BRV_API(const char*) brvLastError(void);
+BRV_API const char* BRV_CALL brvLastError(void);
 
 /**
  * The text result: what the latest successful brvGetXDimension, brvGetYDimension, brvGetResolution
  * or brvGetMetadata gave, as text; empty before the first. It is valid until one of these four next
  * succeeds.
  */
-BRV_API(const char*) brvLastResult(void);
+BRV_API const char* BRV_CALL brvLastResult(void);
 
 /* ---- Names ---- */
 
@@ -73,13 +77,13 @@ BRV_API(const char*) brvLastResult(void);
  * 1 if there is a map of this name, else 0. Never touches the status: a null text or a lack of
  * memory just gives 0.
  */
-BRV_API(int32_t) brvMapExists(const char* StgMapName);
+BRV_API int32_t BRV_CALL brvMapExists(const char* StgMapName);
 
 /** Removes a map and frees its memory. */
-BRV_API(void) brvDeleteMap(const char* StgMapName);
+BRV_API void BRV_CALL brvDeleteMap(const char* StgMapName);
 
 /** Gives a map a free name. Its own name is not free. */
-BRV_API(void) brvRenameMap(const char* StgMapName, const char* StgNewName);
+BRV_API void BRV_CALL brvRenameMap(const char* StgMapName, const char* StgNewName);
 
 /* ---- Files. A file name goes to the C runtime as it is. ---- */
 
@@ -89,7 +93,7 @@ BRV_API(void) brvRenameMap(const char* StgMapName, const char* StgNewName);
  * Fails when the file can't be opened, a tag is wrong, the dimensions are negative or too large, or
  * a cell is missing or not a finite decimal number. What follows the last cell is ignored.
  */
-BRV_API(void) brvLoadARCGISFile(const char* StgMapName, const char* StgFileName);
+BRV_API void BRV_CALL brvLoadARCGISFile(const char* StgMapName, const char* StgFileName);
 
 /**
  * Loads a VORLAN grid under a free name. The lines before the table become the metadata, the first
@@ -97,7 +101,7 @@ BRV_API(void) brvLoadARCGISFile(const char* StgMapName, const char* StgFileName)
  * reads as 0. Fails when the file can't be opened, one of the two "degN/degE" lines is missing,
  * the table has fewer than two columns or no row, or its lines differ in length.
  */
-BRV_API(void) brvLoadVORLANFile(const char* StgMapName, const char* StgFileName);
+BRV_API void BRV_CALL brvLoadVORLANFile(const char* StgMapName, const char* StgFileName);
 
 /**
  * Writes a map as an ESRI ASCII grid, northern row first, replacing any file of that name. Cells
@@ -106,36 +110,38 @@ BRV_API(void) brvLoadVORLANFile(const char* StgMapName, const char* StgFileName)
  * infinity or NaN can't be loaded again. Fails when the file can't be opened or written in full;
  * the part that was written then stays.
  */
-BRV_API(void) brvWriteARCGISFile(const char* StgMapName, const char* StgFileName);
+BRV_API void BRV_CALL brvWriteARCGISFile(const char* StgMapName, const char* StgFileName);
 
 /* ---- Queries ---- */
 
 /** The number of columns. Also sets the text result. */
-BRV_API(int32_t) brvGetXDimension(const char* StgMapName);
+BRV_API int32_t BRV_CALL brvGetXDimension(const char* StgMapName);
 
 /** The number of rows. Also sets the text result. */
-BRV_API(int32_t) brvGetYDimension(const char* StgMapName);
+BRV_API int32_t BRV_CALL brvGetYDimension(const char* StgMapName);
 
 /** The cell size, in the unit of the coordinates. Also sets the text result, to 6 digits. */
-BRV_API(double) brvGetResolution(const char* StgMapName);
+BRV_API double BRV_CALL brvGetResolution(const char* StgMapName);
 
 /** The metadata. It becomes the text result and has that lifetime: see brvLastResult. */
-BRV_API(const char*) brvGetMetadata(const char* StgMapName);
+BRV_API const char* BRV_CALL brvGetMetadata(const char* StgMapName);
 
 /** Replaces the metadata. */
-BRV_API(void) brvSetMetadata(const char* StgMapName, const char* StgMetadata);
+BRV_API void BRV_CALL brvSetMetadata(const char* StgMapName, const char* StgMetadata);
 
 /**
  * The value in column LngX and row LngY; for a missing cell, the map's no-data value. Fails when
  * there is no such cell.
  */
-BRV_API(double) brvGetValueIndices(const char* StgMapName, int32_t LngX, int32_t LngY);
+BRV_API double BRV_CALL brvGetValueIndices(const char* StgMapName, int32_t LngX, int32_t LngY);
 
 /**
  * The value of the cell that holds a point. A border between two cells belongs to the eastern or
  * northern one, and all four borders of the map are inside it. Fails for a point outside, or NaN.
+ * The borders come from adding the cell size again and again, so they can be a rounding error off:
+ * ten cells of 0.1 from 0 end just short of 1. Aim inside a cell rather than at its edge.
  */
-BRV_API(double) brvGetValueCoords(const char* StgMapName, double DblX, double DblY);
+BRV_API double BRV_CALL brvGetValueCoords(const char* StgMapName, double DblX, double DblY);
 
 /*
  * ---- Arithmetic ----
@@ -154,58 +160,59 @@ BRV_API(double) brvGetValueCoords(const char* StgMapName, double DblX, double Db
  * other map is read at the centre of each cell, and the call fails unless it covers them all.
  * brvIntersection cuts two maps to the ground that they share.
  */
-BRV_API(void)
-brvAdd(const char* StgSourceMap1, const char* StgSourceMap2, const char* StgDestinationMap);
+BRV_API void BRV_CALL brvAdd(const char* StgSourceMap1, const char* StgSourceMap2,
+                             const char* StgDestinationMap);
 
 /**
  * Map 1 minus map 2, on the grid of map 1. Cells are paired by column and row, not by place: make
  * sure that the maps cover the same ground and that their rows run the same way. Fails when the
  * dimensions differ.
  */
-BRV_API(void)
-brvSubtract(const char* StgSourceMap1, const char* StgSourceMap2, const char* StgDestinationMap);
+BRV_API void BRV_CALL brvSubtract(const char* StgSourceMap1, const char* StgSourceMap2,
+                                  const char* StgDestinationMap);
 
 /** The product, on the same terms as brvAdd. */
-BRV_API(void)
-brvMultiply(const char* StgSourceMap1, const char* StgSourceMap2, const char* StgDestinationMap);
+BRV_API void BRV_CALL brvMultiply(const char* StgSourceMap1, const char* StgSourceMap2,
+                                  const char* StgDestinationMap);
 
 /**
  * Map 1 divided by map 2, on the grid of map 1. Map 2 is read at the centre of each cell. Fails
  * when map 2 has smaller cells, or doesn't cover all those centres.
  */
-BRV_API(void)
-brvDivide(const char* StgSourceMap1, const char* StgSourceMap2, const char* StgDestinationMap);
+BRV_API void BRV_CALL brvDivide(const char* StgSourceMap1, const char* StgSourceMap2,
+                                const char* StgDestinationMap);
 
 /** Each cell times a number. */
-BRV_API(void)
-brvScalarMultiply(const char* StgSourceMap, const char* StgDestinationMap, double DblFactor);
+BRV_API void BRV_CALL brvScalarMultiply(const char* StgSourceMap, const char* StgDestinationMap,
+                                        double DblFactor);
 
 /** Each cell divided by a number. */
-BRV_API(void)
-brvScalarDivide(const char* StgSourceMap, const char* StgDestinationMap, double DblDivisor);
+BRV_API void BRV_CALL brvScalarDivide(const char* StgSourceMap, const char* StgDestinationMap,
+                                      double DblDivisor);
 
 /** Each cell rounded to the nearest integer, halves upward: 2.5 gives 3 and -2.5 gives -2. */
-BRV_API(void) brvRoundContents(const char* StgSourceMap, const char* StgDestinationMap);
+BRV_API void BRV_CALL brvRoundContents(const char* StgSourceMap, const char* StgDestinationMap);
 
 /* ---- Resampling, cutting and masking. But for brvMask, they keep the no-data value. ---- */
 
 /**
  * Resamples to a new cell size, with as many cells as fit from the outer corner of cell (0, 0) on.
  * Each is interpolated between four source centres, at its south-western corner if the new size
- * divides the old one and otherwise at another fixed point in it. A border about one source cell
- * wide stays missing, and so does a cell that would draw on a missing one. Fails when the size is
- * not above 0, gives no cells or too many, or the map is too short for one row of samples.
+ * divides the old one and otherwise at another fixed point in it. No such point is taken within a
+ * source cell of the border, so some outer cells stay missing; in a narrow map, all do. So does a
+ * cell that would draw on a missing one. Fails when the size is not above 0 or gives no cells or
+ * too many, and when the map is wide enough for a row of points but too short for it.
  */
-BRV_API(void)
-brvBilinearInterpolation(const char* StgSourceMap, const char* StgDestinationMap,
-                         double DblNewResolution);
+BRV_API void BRV_CALL brvBilinearInterpolation(const char* StgSourceMap,
+                                               const char* StgDestinationMap,
+                                               double DblNewResolution);
 
 /**
  * Splits each cell into IntParts by IntParts cells of the same value. Fails when IntParts is below
  * 1 or gives too many cells.
  */
-BRV_API(void)
-brvSubdivide(const char* StgSourceMap, const char* StgDestinationMap, int32_t IntParts);
+BRV_API void BRV_CALL brvSubdivide(const char* StgSourceMap, const char* StgDestinationMap,
+                                   int32_t IntParts);
 
 /**
  * Cuts two maps to the ground that they share, each in its own cells and row order, and stores both
@@ -213,9 +220,9 @@ brvSubdivide(const char* StgSourceMap, const char* StgDestinationMap, int32_t In
  * in by less than a quarter of the finer cell size is left out. Fails when the two destinations are
  * the same name, or the shared ground is less than half the finer cell size across.
  */
-BRV_API(void)
-brvIntersection(const char* StgSourceMap1, const char* StgSourceMap2,
-                const char* StgDestinationMap1, const char* StgDestinationMap2);
+BRV_API void BRV_CALL brvIntersection(const char* StgSourceMap1, const char* StgSourceMap2,
+                                      const char* StgDestinationMap1,
+                                      const char* StgDestinationMap2);
 
 /**
  * A copy of the source with DblNewValue wherever the mask holds exactly DblMaskValue. The result's
@@ -223,18 +230,17 @@ brvIntersection(const char* StgSourceMap1, const char* StgSourceMap2,
  * cells out. Cells are paired by column and row, as in brvSubtract. Fails when the dimensions
  * differ.
  */
-BRV_API(void)
-brvMask(const char* StgSourceMap, const char* StgMaskMap, const char* StgDestinationMap,
-        double DblMaskValue, double DblNewValue);
+BRV_API void BRV_CALL brvMask(const char* StgSourceMap, const char* StgMaskMap,
+                              const char* StgDestinationMap, double DblMaskValue,
+                              double DblNewValue);
 
 /**
  * Copies the cells from the one that holds the north-western point to the one that holds the
  * south-eastern point, both included and found as by brvGetValueCoords. Fails when DblNWX > DblSEX,
  * when DblSEY > DblNWY, or when a point is outside.
  */
-BRV_API(void)
-brvExtract(const char* StgSourceMap, const char* StgDestinationMap, double DblNWX, double DblNWY,
-           double DblSEX, double DblSEY);
+BRV_API void BRV_CALL brvExtract(const char* StgSourceMap, const char* StgDestinationMap,
+                                 double DblNWX, double DblNWY, double DblSEX, double DblSEY);
 
 #ifdef __cplusplus
 }

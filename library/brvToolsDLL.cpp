@@ -9,6 +9,7 @@
 #include "model/TStringTools.h"
 
 #include <exception>
+#include <ios>
 #include <new>
 #include <stdexcept>
 #include <type_traits>
@@ -49,6 +50,8 @@ void RecordFailure() noexcept {
         AssignError(StgOutOfMemory);
     } catch (const std::length_error&) { // One block larger than the address space.
         AssignError(StgOutOfMemory);
+    } catch (const std::ios::failure&) {
+        AssignError("Unable to read file in brvToolsDLL::Guarded");
     } catch (const std::exception& Error) {
         try {
             AssignError(CStrToString(Error.what()));

@@ -55,8 +55,8 @@ public:
 
     /// The grid of `Downscale`, with the source's no-data value, filled from samples that lie a new
     /// cell apart and at least a source cell inside its border. The cells that no sample reaches
-    /// are missing, and so is a sample that gives weight to a missing cell. Throws for a grid too
-    /// short to hold one row of samples.
+    /// are missing, and so is a sample that gives weight to a missing cell. Throws for a grid that
+    /// is wide enough for a row of samples but too short for it.
     static std::unique_ptr<TMap> BilinearInterpolate(const TMap* PtrSource,
                                                      double DblNewResolution);
 

@@ -3,6 +3,7 @@
 #include "model/TransformList.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -10,11 +11,51 @@ namespace {
 
 using TPoints = std::vector<const TPoint*>;
 
-/// Above 0 where the way from A through B to C turns left, and 0 where it goes straight. Measured
-/// from B, the way back gives exactly the opposite, so rounding can't put a point on both sides.
-double Turn(const TPoint* PtrA, const TPoint* PtrB, const TPoint* PtrC) {
-    return (PtrC->MbrDblX - PtrB->MbrDblX) * (PtrA->MbrDblY - PtrB->MbrDblY) -
-           (PtrC->MbrDblY - PtrB->MbrDblY) * (PtrA->MbrDblX - PtrB->MbrDblX);
+/// A sum of products without rounding, held as doubles of rising size whose bits don't overlap.
+class TExactSum {
+public:
+    void AddProduct(double DblA, double DblB) {
+        for (const double DblHalfOfA : Split(DblA)) {
+            for (const double DblHalfOfB : Split(DblB)) {
+                Add(DblHalfOfA * DblHalfOfB);
+            }
+        }
+    }
+
+    bool IsPositive() const { return !MbrVecPieces.empty() && MbrVecPieces.back() > 0.0; }
+
+private:
+    /// Two halves of at most 26 bits, so that the product of any two is exact.
+    static std::array<double, 2> Split(double DblValue) {
+        const double DblScaled = DblValue * (0x1p27 + 1.0);
+        const double DblHigh = DblScaled - (DblScaled - DblValue);
+        return {DblHigh, DblValue - DblHigh};
+    }
+
+    /// Carries a value up through the pieces, and leaves in each what that addition rounded away.
+    void Add(double DblCarry) {
+        for (double& DblPiece : MbrVecPieces) {
+            const double DblSum = DblPiece + DblCarry;
+            const double DblAdded = DblSum - DblPiece;
+            DblPiece = (DblPiece - (DblSum - DblAdded)) + (DblCarry - DblAdded);
+            DblCarry = DblSum;
+        }
+        MbrVecPieces.push_back(DblCarry);
+        std::erase(MbrVecPieces, 0.0);
+    }
+
+    std::vector<double> MbrVecPieces;
+};
+
+/// Whether the way from A through B to C turns left. With any rounding, points on one line would
+/// often seem to.
+bool TurnsLeft(const TPoint* PtrA, const TPoint* PtrB, const TPoint* PtrC) {
+    TExactSum TwiceTheArea;
+    for (const auto& [PtrFrom, PtrTo] : {std::pair(PtrA, PtrB), {PtrB, PtrC}, {PtrC, PtrA}}) {
+        TwiceTheArea.AddProduct(PtrFrom->MbrDblX, PtrTo->MbrDblY);
+        TwiceTheArea.AddProduct(-PtrFrom->MbrDblY, PtrTo->MbrDblX);
+    }
+    return TwiceTheArea.IsPositive();
 }
 
 /// From south to north and then from west to east, keeping the first point given for each place.
@@ -32,18 +73,13 @@ void SortDistinct(TPoints& VecPoints) {
 /// Appends the corners on the right of the line from the first sorted point to the last, beginning
 /// with the first and leaving the last to the other side.
 void AppendSide(const TPoints& VecSorted, TPoints& VecHull) {
-    const TPoint* PtrFrom = VecSorted.front();
-    const TPoint* PtrTo = VecSorted.back();
-    VecHull.push_back(PtrFrom);
-    const std::size_t SizSettled = VecHull.size();
+    const std::size_t SizFirst = VecHull.size();
     for (const TPoint* PtrNext : VecSorted) {
-        if (PtrNext == PtrTo || Turn(PtrFrom, PtrNext, PtrTo) > 0.0) {
-            while (VecHull.size() > SizSettled &&
-                   Turn(VecHull[VecHull.size() - 2], VecHull.back(), PtrNext) <= 0.0) {
-                VecHull.pop_back();
-            }
-            VecHull.push_back(PtrNext);
+        while (VecHull.size() >= SizFirst + 2 &&
+               !TurnsLeft(VecHull[VecHull.size() - 2], VecHull.back(), PtrNext)) {
+            VecHull.pop_back();
         }
+        VecHull.push_back(PtrNext);
     }
     VecHull.pop_back();
 }

@@ -29,6 +29,7 @@ public:
     /// Clones of the corners of the hull, counter-clockwise from the first of the lowest points,
     /// which is included even where it lies between two corners. Points on one line give its two
     /// ends, the lowest and then westernmost first. Points that aren't finite are passed over.
+    /// The result is exact for ordinates that are 0 or between 1e-130 and 1e150 in size.
     static std::vector<std::unique_ptr<TPoint>>
     FindConvexHull(const std::vector<const TPoint*>& VecPoints);
 };

@@ -21,7 +21,7 @@ build/installed/example/runoff examples/rain.txt examples/share.asc build/instal
 diff examples/runoff.asc build/installed/runoff.asc
 
 echo "== Fuzzer"
-scripts/fuzz.sh -runs=50000 -seed=1 -verbosity=0 -print_funcs=0 -print_final_stats=1
+scripts/fuzz.sh -runs=50000 -seed=1 -verbosity=0 -print_final_stats=1 2>&1 | grep -v " # Uses: "
 
 echo "== Format and lint"
 folders=(include library files model tests bench fuzz examples)
