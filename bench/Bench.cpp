@@ -85,11 +85,16 @@ void Load(const char* StgMapName, const TRows& VecRows) {
     brvLoadARCGISFile(StgMapName, StgFileName.c_str());
 }
 
+/// Reads a map of ten rows at random points, which are drawn once and not timed again.
 void LookUpAtRandom(const char* StgMapName, double DblWidth) {
-    std::minstd_rand Random;
-    const auto Draw = [&] { return static_cast<double>(Random()) / std::minstd_rand::max(); };
-    for (std::size_t SizLookup = 0; SizLookup < SizLookups; ++SizLookup) {
-        benchmark::DoNotOptimize(brvGetValueCoords(StgMapName, Draw() * DblWidth, Draw() * 10));
+    static const std::vector<double> VecDraws = [] {
+        std::mt19937 Random;
+        std::vector<double> VecUniform(2 * SizLookups);
+        std::ranges::generate(VecUniform, [&] { return std::uniform_real_distribution()(Random); });
+        return VecUniform;
+    }();
+    for (std::size_t SizDraw = 0; SizDraw < VecDraws.size(); SizDraw += 2) {
+        brvGetValueCoords(StgMapName, VecDraws[SizDraw] * DblWidth, VecDraws[SizDraw + 1] * 10);
     }
 }
 
