@@ -26,7 +26,8 @@
  *
  * Threads. Maps and status belong to the process, and nothing is locked: make one call at a time.
  *
- * Locale. Files and text results always have a decimal point, whatever locale the host chooses.
+ * Numbers. Files and text results always have a decimal point, whatever locale the host chooses.
+ * The floating-point mode must be the usual one during a call: rounding to nearest, and no traps.
  */
 #ifndef BRVTOOLS_H
 #define BRVTOOLS_H

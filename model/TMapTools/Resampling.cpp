@@ -95,11 +95,18 @@ TLattice LayOutRows(const TMap& Result, double DblMargin) {
     const double DblEdge = Result.GetNWCorner().MbrDblY;
     const std::int64_t LngRoom = WholeCells(Result.MbrLngYDim - 2.0 * DblCells);
     if (Result.YEdgesDescend()) {
+        // The cell on the larger side of an edge is now the one before it, so the count rounds up.
         return {'Y', DblEdge - DblMargin - DblStep, -DblStep, std::max<std::int64_t>(LngRoom, 1),
                 -WholeCells(-DblCells)};
     }
     return {'Y', DblEdge + DblMargin, DblStep, std::max<std::int64_t>(LngRoom + 1, 1),
             WholeCells(DblCells)};
+}
+
+/// Throws when an ordinate lies outside either map.
+void RequireOnBoth(const TMap& Source, const TMap& Result, double DblOrdinate, char ChrSelector) {
+    Result.GetIndex(DblOrdinate, ChrSelector);
+    Source.GetIndex(DblOrdinate, ChrSelector);
 }
 
 /// The first of the two source columns or rows whose centres lie around an ordinate. Throws when
@@ -114,8 +121,9 @@ std::int32_t FindNeighbours(const TMap& Source, double DblOrdinate, char ChrSele
                      "LngGetX2 is out of range in TMapTools::BilinearInterpolate");
     } else {
         const double DblCentre = Source.MbrPtrYAxis->GetPoint(LngFirst)->MbrDblY;
-        LngFirst -=
-            (Source.YEdgesDescend() ? DblOrdinate > DblCentre : DblOrdinate <= DblCentre) ? 1 : 0;
+        const bool BlnBeforeCentre =
+            Source.YEdgesDescend() ? DblOrdinate > DblCentre : DblOrdinate <= DblCentre;
+        LngFirst -= BlnBeforeCentre ? 1 : 0;
         RequireIndex(LngFirst, Source.MbrLngYDim,
                      "LngGetY1 is out of range in TMapTools::BilinearInterpolate");
         RequireIndex(LngFirst + 1, Source.MbrLngYDim,
@@ -141,7 +149,7 @@ std::vector<TSampleLine> FindLines(const TMap& Source, const TMap& Result,
     std::vector<TSampleLine> VecLines;
     double DblOrdinate = Lattice.MbrDblStart;
     for (std::int64_t LngLine = 0; LngLine < Lattice.MbrLngCount; ++LngLine) {
-        Result.GetIndex(DblOrdinate, ChrSelector);
+        RequireOnBoth(Source, Result, DblOrdinate, ChrSelector);
         const std::int32_t LngFirst = FindNeighbours(Source, DblOrdinate, ChrSelector);
         // A line on the northern border has no cell on its larger side, and fills the last one.
         const auto LngCell =
@@ -155,6 +163,23 @@ std::vector<TSampleLine> FindLines(const TMap& Source, const TMap& Result,
     return VecLines;
 }
 
+void FillRow(const TMap& Source, const TSampleLine& Row, const std::vector<TSampleLine>& VecColumns,
+             std::span<double> VecTarget) {
+    const std::span<const double> VecFirst = Source.Row(Row.MbrLngNeighbour);
+    const std::span<const double> VecSecond = Source.Row(Row.MbrLngNeighbour + 1);
+    for (auto PtrColumn = VecColumns.begin(); PtrColumn != VecColumns.end();) {
+        const std::int32_t LngX = PtrColumn->MbrLngNeighbour;
+        const auto SizX = static_cast<std::size_t>(LngX);
+        const TPatch Patch(
+            {VecFirst[SizX], VecFirst[SizX + 1], VecSecond[SizX], VecSecond[SizX + 1]},
+            PtrColumn->MbrWeights.MbrDblSpan * Row.MbrWeights.MbrDblSpan, Source.MbrDblNoDataValue);
+        for (; PtrColumn != VecColumns.end() && PtrColumn->MbrLngNeighbour == LngX; ++PtrColumn) {
+            VecTarget[static_cast<std::size_t>(PtrColumn->MbrLngCell)] =
+                Patch.Sample(PtrColumn->MbrWeights, Row.MbrWeights);
+        }
+    }
+}
+
 void FillSamples(const TMap& Source, TMap& Result) {
     const TLattice Columns = LayOutColumns(Result, Source.MbrDblResolution);
     const TLattice Rows = LayOutRows(Result, Source.MbrDblResolution);
@@ -163,30 +188,13 @@ void FillSamples(const TMap& Source, TMap& Result) {
     }
     // Of several faults, the host hears of the first one down the columns of samples. So the first
     // sample is looked up, and its column checked, before the rows and then the other columns.
-    Result.GetIndex(Rows.MbrDblStart, 'Y');
-    Source.GetIndex(Rows.MbrDblStart, 'Y');
-    Result.GetIndex(Columns.MbrDblStart, 'X');
+    RequireOnBoth(Source, Result, Columns.MbrDblStart, 'X');
+    RequireOnBoth(Source, Result, Rows.MbrDblStart, 'Y');
     FindNeighbours(Source, Columns.MbrDblStart, 'X');
     const std::vector<TSampleLine> VecRows = FindLines(Source, Result, Rows);
     const std::vector<TSampleLine> VecColumns = FindLines(Source, Result, Columns);
-
-    const double DblNoData = Source.MbrDblNoDataValue;
     for (const TSampleLine& Row : VecRows) {
-        const std::span<const double> VecFirst = Source.Row(Row.MbrLngNeighbour);
-        const std::span<const double> VecSecond = Source.Row(Row.MbrLngNeighbour + 1);
-        const std::span<double> VecTarget = Result.Row(Row.MbrLngCell);
-        for (auto PtrColumn = VecColumns.begin(); PtrColumn != VecColumns.end();) {
-            const std::int32_t LngX = PtrColumn->MbrLngNeighbour;
-            const auto SizX = static_cast<std::size_t>(LngX);
-            const TPatch Patch(
-                {VecFirst[SizX], VecFirst[SizX + 1], VecSecond[SizX], VecSecond[SizX + 1]},
-                PtrColumn->MbrWeights.MbrDblSpan * Row.MbrWeights.MbrDblSpan, DblNoData);
-            for (; PtrColumn != VecColumns.end() && PtrColumn->MbrLngNeighbour == LngX;
-                 ++PtrColumn) {
-                VecTarget[static_cast<std::size_t>(PtrColumn->MbrLngCell)] =
-                    Patch.Sample(PtrColumn->MbrWeights, Row.MbrWeights);
-            }
-        }
+        FillRow(Source, Row, VecColumns, Result.Row(Row.MbrLngCell));
     }
 }
 
