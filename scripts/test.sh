@@ -3,7 +3,7 @@
 source "$(dirname "$0")/common.sh"
 
 require cmake ninja-build g++ googletest libbenchmark-dev locales \
-    clang libclang-rt-dev clang-format clang-tidy \
+    clang libclang-rt-dev llvm clang-format clang-tidy \
     g++-mingw-w64-i686-posix wine wine32:i386 qemu-user
 
 for preset in sanitize linux windows; do
