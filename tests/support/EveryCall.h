@@ -16,43 +16,41 @@ struct TCall {
     void (*Run)(const TTexts& T);
 };
 
-#define CALL(Export, Texts, Arguments)                                                             \
-    TCall {                                                                                        \
-#Export, MakeTexts Texts, [](const TTexts& T) { Export Arguments; }                        \
-    }
-
-template <class... TText>
-TTexts MakeTexts(TText... Texts) {
-    return {Texts...};
-}
-
 /// One call of each export that can record a failure. Each succeeds after `THost::SetUp` and the
 /// calls before it, provided that the two names above are free.
 inline const std::vector<TCall> VecEveryCall = {
-    CALL(brvLoadARCGISFile, (StgNew, "a.asc"), (T[0], T[1])),
-    CALL(brvLoadVORLANFile, (StgNew, "v.txt"), (T[0], T[1])),
-    CALL(brvWriteARCGISFile, ("A", "a file with a long name.asc"), (T[0], T[1])),
-    CALL(brvSetMetadata, ("A", "metadata of many characters"), (T[0], T[1])),
-    CALL(brvGetMetadata, ("A"), (T[0])),
-    CALL(brvGetXDimension, ("A"), (T[0])),
-    CALL(brvGetYDimension, ("A"), (T[0])),
-    CALL(brvGetResolution, ("A"), (T[0])),
-    CALL(brvGetValueIndices, ("A"), (T[0], 0, 0)),
-    CALL(brvGetValueCoords, ("A"), (T[0], 10, 40)),
-    CALL(brvAdd, ("A", "V", StgNew), (T[0], T[1], T[2])),
-    CALL(brvSubtract, ("A", "V", StgNew), (T[0], T[1], T[2])),
-    CALL(brvMultiply, ("A", "V", StgNew), (T[0], T[1], T[2])),
-    CALL(brvDivide, ("A", "V", StgNew), (T[0], T[1], T[2])),
-    CALL(brvScalarMultiply, ("A", StgNew), (T[0], T[1], 2)),
-    CALL(brvScalarDivide, ("A", StgNew), (T[0], T[1], 2)),
-    CALL(brvRoundContents, ("A", StgNew), (T[0], T[1])),
-    CALL(brvBilinearInterpolation, ("V", StgNew), (T[0], T[1], 0.5)),
-    CALL(brvSubdivide, ("A", StgNew), (T[0], T[1], 2)),
-    CALL(brvIntersection, ("A", "V", StgNew, StgOther), (T[0], T[1], T[2], T[3])),
-    CALL(brvMask, ("A", "V", StgNew), (T[0], T[1], T[2], 30, 0)),
-    CALL(brvExtract, ("A", StgNew), (T[0], T[1], 10, 41, 11, 40)),
-    CALL(brvRenameMap, ("V", StgNew), (T[0], T[1])),
-    CALL(brvDeleteMap, ("A"), (T[0])),
+    {"brvLoadARCGISFile", {StgNew, "a.asc"}, [](auto& T) { brvLoadARCGISFile(T[0], T[1]); }},
+    {"brvLoadVORLANFile", {StgNew, "v.txt"}, [](auto& T) { brvLoadVORLANFile(T[0], T[1]); }},
+    {"brvWriteARCGISFile",
+     {"A", "a file with a long name.asc"},
+     [](auto& T) { brvWriteARCGISFile(T[0], T[1]); }},
+    {"brvSetMetadata",
+     {"A", "metadata of many characters"},
+     [](auto& T) { brvSetMetadata(T[0], T[1]); }},
+    {"brvGetMetadata", {"A"}, [](auto& T) { brvGetMetadata(T[0]); }},
+    {"brvGetXDimension", {"A"}, [](auto& T) { brvGetXDimension(T[0]); }},
+    {"brvGetYDimension", {"A"}, [](auto& T) { brvGetYDimension(T[0]); }},
+    {"brvGetResolution", {"A"}, [](auto& T) { brvGetResolution(T[0]); }},
+    {"brvGetValueIndices", {"A"}, [](auto& T) { brvGetValueIndices(T[0], 0, 0); }},
+    {"brvGetValueCoords", {"A"}, [](auto& T) { brvGetValueCoords(T[0], 10, 40); }},
+    {"brvAdd", {"A", "V", StgNew}, [](auto& T) { brvAdd(T[0], T[1], T[2]); }},
+    {"brvSubtract", {"A", "V", StgNew}, [](auto& T) { brvSubtract(T[0], T[1], T[2]); }},
+    {"brvMultiply", {"A", "V", StgNew}, [](auto& T) { brvMultiply(T[0], T[1], T[2]); }},
+    {"brvDivide", {"A", "V", StgNew}, [](auto& T) { brvDivide(T[0], T[1], T[2]); }},
+    {"brvScalarMultiply", {"A", StgNew}, [](auto& T) { brvScalarMultiply(T[0], T[1], 2); }},
+    {"brvScalarDivide", {"A", StgNew}, [](auto& T) { brvScalarDivide(T[0], T[1], 2); }},
+    {"brvRoundContents", {"A", StgNew}, [](auto& T) { brvRoundContents(T[0], T[1]); }},
+    {"brvBilinearInterpolation",
+     {"V", StgNew},
+     [](auto& T) { brvBilinearInterpolation(T[0], T[1], 0.5); }},
+    {"brvSubdivide", {"A", StgNew}, [](auto& T) { brvSubdivide(T[0], T[1], 2); }},
+    {"brvIntersection",
+     {"A", "V", StgNew, StgOther},
+     [](auto& T) { brvIntersection(T[0], T[1], T[2], T[3]); }},
+    {"brvMask", {"A", "V", StgNew}, [](auto& T) { brvMask(T[0], T[1], T[2], 30, 0); }},
+    {"brvExtract", {"A", StgNew}, [](auto& T) { brvExtract(T[0], T[1], 10, 41, 11, 40); }},
+    {"brvRenameMap", {"V", StgNew}, [](auto& T) { brvRenameMap(T[0], T[1]); }},
+    {"brvDeleteMap", {"A"}, [](auto& T) { brvDeleteMap(T[0]); }},
 };
 
 /// All that those calls can change in the registry.
