@@ -23,6 +23,7 @@ TEST_P(FailingAllocation, IsRecordedAndLeavesNothingChangedOrLeaked) {
     for (const TCall& Call : VecEveryCall) {
         SCOPED_TRACE(Call.StgExport);
         const std::string StgBefore = DescribeRegistry();
+        const std::string StgResult = brvLastResult();
         for (std::int64_t LngFirst = 0;; ++LngFirst) {
             const std::size_t SizInUse = Heap.MbrSizInUse;
             if (!RunShortOfMemory(LngFirst, GetParam(), [&] { Call.Run(Call.VecTexts); })) {
@@ -30,6 +31,7 @@ TEST_P(FailingAllocation, IsRecordedAndLeavesNothingChangedOrLeaked) {
             }
             ASSERT_EQ(Heap.MbrSizInUse, SizInUse) << LngFirst;
             ASSERT_EQ(Status(), "Out of memory in brvToolsDLL::Guarded") << LngFirst;
+            ASSERT_EQ(brvLastResult(), StgResult) << LngFirst;
             ASSERT_EQ(DescribeRegistry(), StgBefore) << LngFirst;
         }
         EXPECT_EQ(Status(), "success");
