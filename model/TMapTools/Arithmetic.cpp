@@ -31,6 +31,7 @@ auto WhereBothHaveData(const TMap& Grid, const TMap& Other, TOperation Operation
 /// Combines each cell of a grid with the other map's cell under its centre.
 template <class TOperation>
 std::unique_ptr<TMap> CombineByPlace(const TMap& Grid, const TMap& Other, TOperation Operation) {
+    // Not MakeOnGrid: with a NaN cell size, it is the look-up whose failure the host hears of.
     auto PtrResult =
         std::make_unique<TMap>(Grid.MbrDblResolution, Grid.MbrLngXDim, Grid.MbrLngYDim);
     PtrResult->MbrDblNoDataValue = Grid.MbrDblNoDataValue;
