@@ -27,7 +27,9 @@
  * Threads. Maps and status belong to the process, and nothing is locked: make one call at a time.
  *
  * Numbers. Files and text results always have a decimal point, whatever locale the host chooses.
- * The floating-point mode must be the usual one during a call: rounding to nearest, and no traps.
+ * Whatever floating-point mode it chooses, each call runs in the default one (rounding to nearest,
+ * no traps, no flush to zero) and leaves the host's mode and exception flags as it found them, also
+ * when it fails.
  */
 #ifndef BRVTOOLS_H
 #define BRVTOOLS_H

@@ -6,6 +6,7 @@
 #include "library/DLLUtils.h"
 #include "library/PrepareToThrow.h"
 #include "library/TARCGISTools.h"
+#include "library/TFloatingPointScope.h"
 #include "model/TStringTools.h"
 
 #include <exception>
@@ -66,6 +67,7 @@ void RecordFailure() noexcept {
 /// The frame of an export: gives the result of the call, or records its failure and gives zero.
 template <class TCall>
 std::invoke_result_t<TCall> Guarded(TCall Call) noexcept {
+    const TFloatingPointScope DefaultMode;
     PrepareToThrow();
     try {
         return Call();
