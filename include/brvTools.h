@@ -219,9 +219,11 @@ BRV_API void BRV_CALL brvSubdivide(const char* StgSourceMap, const char* StgDest
 
 /**
  * Cuts two maps to the ground that they share, each in its own cells and row order, and stores both
- * pieces or neither. Aligned grids give exactly their common cells; in others, a cell that reaches
- * in by less than a quarter of the finer cell size is left out. Fails when the two destinations are
- * the same name, or the shared ground is less than half the finer cell size across.
+ * pieces or neither. Aligned grids give exactly their common cells. In others, the finer map keeps
+ * the cells whose centres lie on the shared ground and the other piece covers those centres, so the
+ * pieces suit brvAdd and brvMultiply. The exception is grids offset by just half a cell (to within
+ * a ten-thousandth): their centres lie on the other's edges, where rounding decides. Fails when the
+ * two destinations are the same name, or the shared ground is less than one finer cell across.
  */
 BRV_API void BRV_CALL brvIntersection(const char* StgSourceMap1, const char* StgSourceMap2,
                                       const char* StgDestinationMap1,

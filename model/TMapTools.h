@@ -77,8 +77,8 @@ public:
                                          const TPoint* PtrSecond);
 
     /// Cuts both maps to the ground that they share, passing over cells that reach into it by less
-    /// than a quarter of the finer cell. Throws when it is less than half such a cell across, and
-    /// sets both pieces or neither.
+    /// than half the finer cell. Throws when it is less than one such cell across, and sets both
+    /// pieces or neither.
     static void Intersection(const TMap* PtrFirst, const TMap* PtrSecond,
                              std::unique_ptr<TMap>& PtrFirstPiece,
                              std::unique_ptr<TMap>& PtrSecondPiece);

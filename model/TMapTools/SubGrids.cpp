@@ -76,9 +76,10 @@ std::unique_ptr<TMap> TMapTools::Extract(const TMap* PtrSource, const TPoint* Pt
 void TMapTools::Intersection(const TMap* PtrFirst, const TMap* PtrSecond,
                              std::unique_ptr<TMap>& PtrFirstPiece,
                              std::unique_ptr<TMap>& PtrSecondPiece) {
-    // A corner on an edge would leave it to rounding which cell it falls in.
+    // Half a cell leaves out the cells whose centres lie beyond the other map. A hair less keeps
+    // rounding from crossing the corners where the maps share just one cell.
     const double DblMargin =
-        std::min(PtrFirst->MbrDblResolution, PtrSecond->MbrDblResolution) * 0.25;
+        std::min(PtrFirst->MbrDblResolution, PtrSecond->MbrDblResolution) * 0.4999;
     const auto [FirstLow, FirstHigh] = FindInnerCorners(*PtrFirst, DblMargin);
     const auto [SecondLow, SecondHigh] = FindInnerCorners(*PtrSecond, DblMargin);
     const auto PtrLow = TPointTools::Max(&FirstLow, &SecondLow);

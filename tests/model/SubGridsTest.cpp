@@ -44,9 +44,28 @@ TEST(SubGrids, AnIntersectionHoldsExactlyTheCommonCells) {
     for (const auto& [Layout, VecFirst, VecSecond] : VecCases) {
         EXPECT_EQ(Pieces(PtrMap, MakeMap(VecNine, Layout)), std::pair(VecFirst, VecSecond));
     }
-    for (const TLayout& Touching : {TLayout{.X = 0.3, .Y = 0.3}, TLayout{.Y = 0}}) {
-        EXPECT_FAILS(Pieces(PtrMap, MakeMap(VecNine, Touching)),
+    const TLayout VecSharingLessThanACell[] = {
+        {.X = 0.3, .Y = 0.3}, {.Y = 0}, {.X = 0.201, .Y = 0.3}};
+    for (const TLayout& Layout : VecSharingLessThanACell) {
+        EXPECT_FAILS(Pieces(PtrMap, MakeMap(VecNine, Layout)),
                      "Maps do not intersect in TMapTools::Intersection");
+    }
+}
+
+TEST(SubGrids, ThePiecesOfUnalignedGridsCanBeAddedInEitherOrder) {
+    const TRows VecTens = {{10, 20, 30}, {40, 50, 60}, {70, 80, 90}};
+    const std::pair<TLayout, TRows> VecCases[] = {
+        {{.X = 0.6}, {{12, 23}, {45, 56}, {78, 89}}},
+        {{.X = 0.499, .Y = -0.501}, {{14, 25, 36}, {47, 58, 69}}},
+        {{.X = 0.6, .Y = -1.3, .Size = 2}, {{15, 16}, {18, 19}}},
+    };
+    for (const auto& [Layout, VecSum] : VecCases) {
+        std::unique_ptr<TMap> PtrFirst;
+        std::unique_ptr<TMap> PtrSecond;
+        TMapTools::Intersection(MakeMap(VecNine).get(), MakeMap(VecTens, Layout).get(), PtrFirst,
+                                PtrSecond);
+        EXPECT_EQ(TMapTools::Add(PtrFirst.get(), PtrSecond.get())->MbrVecValues, VecSum);
+        EXPECT_EQ(TMapTools::Add(PtrSecond.get(), PtrFirst.get())->MbrVecValues, VecSum);
     }
 }
 
