@@ -20,6 +20,11 @@ cmake --build build/installed/example
 build/installed/example/runoff examples/rain.txt examples/share.asc build/installed/runoff.asc
 diff examples/runoff.asc build/installed/runoff.asc
 
+echo "== As a part of another project"
+cmake -S tests/parent -B build/parent -G Ninja --log-level=WARNING
+cmake --build build/parent
+(cd build/parent && ./runoff)
+
 echo "== Fuzzer"
 scripts/fuzz.sh -runs=50000 -seed=1 -verbosity=0 -print_final_stats=1 2>&1 | grep -v " # Uses: "
 
