@@ -26,11 +26,15 @@ cmake --build build/parent
 (cd build/parent && ./runoff)
 
 echo "== Fuzzer"
-scripts/fuzz.sh -runs=50000 -seed=1 -verbosity=0 -print_final_stats=1 2>&1 | grep -v " # Uses: "
+scripts/fuzz.sh -runs=50000 -seed=1 -verbosity=0 -print_funcs=0 -print_final_stats=1 2>&1 |
+    sed '/^###### Recommended dictionary/,/^###### End of recommended dictionary/d'
 
 echo "== Format and lint"
 folders=(include library files model tests bench fuzz examples)
 find "${folders[@]}" -name '*.[ch]' -o -name '*.cpp' | xargs clang-format --dry-run --Werror
-find library files model -name '*.cpp' | xargs -n 1 -P "$(nproc)" clang-tidy --quiet -p build/fuzz
+# The counts that are dropped are those of suppressed warnings, in the standard library's headers.
+find library files model -name '*.cpp' |
+    xargs -n 1 -P "$(nproc)" clang-tidy --quiet -p build/fuzz 2>&1 |
+    sed -E '/^[0-9]+ warnings? generated\.$/d'
 
 echo "All checks passed."
