@@ -35,6 +35,16 @@ TEST(EsriReader, PlacesTheFirstRowInTheNorthAndStopsBehindTheLastCell) {
     EXPECT_EQ(Stream.peek(), 'r');
 }
 
+TEST(EsriReader, KeepsNumbersThatAFloatCannotHold) {
+    const auto PtrMap = Load("ncols 2 nrows 1 xllcorner 500000.1 yllcorner 4512345.3 cellsize 0.1 "
+                             "NODATA_value -9999.9 16777217 0.7");
+    EXPECT_EQ(PtrMap->MbrVecValues, (TRows{{16777217, 0.7}}));
+    EXPECT_EQ(XEdges(PtrMap).front(), 500000.1);
+    EXPECT_EQ(YEdges(PtrMap).back(), 4512345.3);
+    EXPECT_EQ(PtrMap->MbrDblResolution, 0.1);
+    EXPECT_EQ(PtrMap->MbrDblNoDataValue, -9999.9);
+}
+
 TEST(EsriReader, LoadsMapsWithoutCells) {
     const auto PtrNoRows = Load(Header("2", "0") + "junk");
     EXPECT_EQ(XEdges(PtrNoRows), (TValues{0, 10, 20}));
@@ -94,24 +104,33 @@ TEST(EsriWriter, ACellSizeOfZeroOrLessComesBackAsItWasRead) {
 
 TEST(EsriWriter, SpendsJustTheDigitsThatKeepTheMapInPlace) {
     const struct {
-        std::size_t SizColumns;
+        std::size_t SizColumns, SizRows;
         TLayout Layout;
         const char* StgLines;
     } VecCases[] = {
         {1,
+         1,
          {.X = 123456.25, .Y = 4512345.5, .Size = 30},
          "xllcorner 123456.25\nyllcorner 4512345.5\ncellsize 30\n"},
         {1,
+         1,
          {.X = 0.1 + 0.2, .Y = 1.0 / 3, .Size = 1.0 / 120},
          "xllcorner      0.3\nyllcorner 0.33333333\ncellsize 0.00833333\n"},
-        {1000, {.Size = 1.0 / 120}, "cellsize 0.00833333333\n"},
-        {1, {.X = 0.1 + 0.2, .Size = 1e-12}, "xllcorner 0.30000000000000004\n"},
+        {1000, 1, {.Size = 1.0 / 120}, "cellsize 0.00833333333\n"},
+        {1, 1000, {.Size = 1.0 / 120}, "cellsize 0.00833333333\n"},
+        {1, 1, {.X = 0.1 + 0.2, .Size = 1e-12}, "xllcorner 0.30000000000000004\n"},
     };
-    for (auto [SizColumns, Layout, StgLines] : VecCases) {
+    for (auto [SizColumns, SizRows, Layout, StgLines] : VecCases) {
         Layout.Ascending = true;
         EXPECT_PRED_FORMAT2(testing::IsSubstring, StgLines,
-                            Write(MakeMap({TValues(SizColumns)}, Layout)));
+                            Write(MakeMap(TRows(SizRows, TValues(SizColumns)), Layout)));
     }
+}
+
+TEST(EsriWriter, GivesTheNoDataValueTheDigitsOfTheCellsThatHoldIt) {
+    const double DblNoData = -3.4028234663852886e38;
+    EXPECT_PRED_FORMAT2(testing::IsSubstring, "NODATA_value -3.40282e+38\n-3.40282e+38 \n",
+                        Write(MakeMap({{DblNoData}}, {.NoData = DblNoData})));
 }
 
 TEST(EsriWriter, HonoursTheCallersNumberFormat) {

@@ -28,6 +28,10 @@ TEST(VorlanReader, KeepsTheHeaderAndTheRowOrderAndStopsBehindTheClosingLine) {
     EXPECT_EQ(XEdges(PtrMap), (TValues{-180, -175, -170, -165}));
     EXPECT_EQ(YEdges(PtrMap), (TValues{0, 5, 10}));
     EXPECT_EQ(Stream.peek(), 'r');
+
+    const auto PtrSouthward = Load(Table("0 1 2 46.5\n0 3 4 45.5\n"));
+    EXPECT_EQ(PtrSouthward->MbrVecValues, (TRows{{1, 2}, {3, 4}}));
+    EXPECT_EQ(YEdges(PtrSouthward), (TValues{47, 46, 45}));
 }
 
 TEST(VorlanReader, AMinusSignStartsATokenUnlessItIsAnExponents) {

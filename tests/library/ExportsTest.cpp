@@ -51,6 +51,7 @@ TEST_F(Exports, AFailedQueryGivesZeroAndKeepsTheTextResult) {
 
 TEST_F(Exports, NamesAreExactAndARenamedMapKeepsEverything) {
     EXPECT_EQ(brvMapExists("a") + brvMapExists("A ") + brvMapExists(""), 0);
+    brvSetMetadata("A", "to be replaced");
     brvSetMetadata("A", brvGetMetadata("V"));
     brvRenameMap("A", "");
     EXPECT_EQ(brvMapExists("A"), 0);

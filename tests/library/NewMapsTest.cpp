@@ -17,9 +17,15 @@ TEST_F(NewMaps, EachExportStoresItsResultAndLeavesItsSourcesAlone) {
         {[] { brvRoundContents("A", "B"); }, {{2, 2, 3}, {4, -1, 60}}},
         {[] { brvBilinearInterpolation("V", "B", 0.5); },
          {{-9999, -9999, -9999}, {-9999, 6.625, -9999}}},
-        {[] { brvSubdivide("A", "B", 1); }, {{1.5, 2, 3}, {4, -1, 60}}},
+        {[] { brvBilinearInterpolation("V", "B", 1); }, {{-9999}}},
+        {[] { brvSubdivide("A", "B", 2); },
+         {{1.5, 1.5, 2, 2, 3, 3},
+          {1.5, 1.5, 2, 2, 3, 3},
+          {4, 4, -1, -1, 60, 60},
+          {4, 4, -1, -1, 60, 60}}},
         {[] { brvMask("A", "V", "B", 30, 7); }, {{1.5, 2, 7}, {4, -9999, 60}}},
         {[] { brvExtract("A", "B", 10.6, 40.9, 11.1, 40.6); }, {{2, 3}}},
+        {[] { brvExtract("A", "B", 10.1, 40.9, 10.6, 40.1); }, {{1.5, 2}, {4, -1}}},
     };
     for (const auto& [Call, VecExpected] : VecCases) {
         EXPECT_RECORDS(Call(), "success");

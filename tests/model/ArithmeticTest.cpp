@@ -14,6 +14,7 @@ TEST(Arithmetic, SumAndProductTakeTheFinerGridAndPairCellsByPlace) {
     EXPECT_EQ(PtrSum->MbrVecValues, (TRows{{0, 1, 43}, {14, -1, -1}, {17, 18, -1}}));
     EXPECT_EQ(PtrSum->MbrDblNoDataValue, -1);
     EXPECT_EQ(PtrSum->MbrStgMetadata, "");
+    EXPECT_EQ(PtrSum->MbrDblResolution, 1);
     EXPECT_EQ(YEdges(PtrSum), YEdges(PtrFine));
     EXPECT_EQ(TMapTools::Multiply(PtrFine.get(), PtrCoarse.get())->MbrVecValues,
               (TRows{{-1, -2, 120}, {40, -1, -1}, {70, 80, -1}}));
@@ -45,6 +46,7 @@ TEST(Arithmetic, SubtractPairsCellsByIndex) {
         TMapTools::Subtract(PtrFirst.get(), MakeMap({{-1, 2, -9999}}, {.X = 50, .Size = 9}).get());
     EXPECT_EQ(PtrResult->MbrVecValues, (TRows{{6, -1, -1}}));
     EXPECT_EQ(PtrResult->MbrDblNoDataValue, -1);
+    EXPECT_EQ(XEdges(PtrResult), XEdges(PtrFirst));
     EXPECT_FAILS(TMapTools::Subtract(PtrFirst.get(), MakeMap({{1}, {2}}).get()),
                  "X dimensions do not match in TMapTools::Subtract");
     EXPECT_FAILS(TMapTools::Subtract(PtrFirst.get(), MakeMap({{1, 2, 3}, {4, 5, 6}}).get()),

@@ -31,6 +31,7 @@ TEST(Inventories, FirstCellsAreFoundDownTheColumnsBehindAnyLeadingGap) {
     ASSERT_EQ(VecFound.size(), 2U);
     EXPECT_EQ(Points(VecFound[0]), (TRows{{1.5, 1.5, 3}}));
     EXPECT_EQ(Points(VecFound[1]), (TRows{{2.5, 0.5, -9999}}));
+    EXPECT_EQ(Points(TMapTools::GetFirstValues(PtrNaN.get(), {})), (TRows{{2.5, 0.5, -9999}}));
 }
 
 TEST(Inventories, EachMapIsReadAtThePointsOfItsOwnTable) {

@@ -52,6 +52,13 @@ TEST(Resampling, AMissingCornerCountsOnlyWhereItHasWeight) {
     EXPECT_EQ(PtrResult->GetRow(2), (TValues{N, N, 8, 8, N, N, N, N}));
     EXPECT_EQ(PtrResult->GetRow(3), (TValues{N, N, 8, 8, N, N, N, N}));
     EXPECT_EQ(PtrResult->GetRow(4), (TValues{N, N, 8, 8, 8, 8, N, N}));
+
+    // This gap is a corner without weight for row 2 and for column 5 of the result.
+    const auto PtrOther =
+        MakeMap({{8, 8, 8, 8}, {8, 8, 8, 8}, {8, N, 8, 8}, {8, 8, 8, 8}}, {.NoData = N});
+    const auto PtrBeside = TMapTools::BilinearInterpolate(PtrOther.get(), 0.5);
+    EXPECT_EQ(PtrBeside->GetRow(2), (TValues{N, N, 8, 8, 8, 8, N, N}));
+    EXPECT_EQ(PtrBeside->GetRow(3), (TValues{N, N, N, N, N, 8, N, N}));
 }
 
 TEST(Resampling, RoundingNeitherLosesNorShiftsCells) {
@@ -118,6 +125,7 @@ TEST(Resampling, SubdividedCellsLieInsideTheirSource) {
     EXPECT_EQ(PtrResult->MbrVecValues,
               (TRows{{1, 1, 2, 2}, {1, 1, 2, 2}, {3, 3, N, N}, {3, 3, N, N}}));
     EXPECT_EQ(PtrResult->MbrDblNoDataValue, N);
+    EXPECT_EQ(PtrResult->MbrDblResolution, 0.5);
     EXPECT_EQ(XEdges(PtrResult), (TValues{10, 10.5, 11, 11.5, 12}));
     EXPECT_EQ(YEdges(PtrResult), (TValues{50, 49.5, 49, 48.5, 48}));
     EXPECT_EQ(YEdges(TMapTools::Subdivide(MakeOnes(1, 1, {.Ascending = true}).get(), 2)),

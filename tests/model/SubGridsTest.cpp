@@ -74,12 +74,12 @@ TEST(SubGrids, InsertPlacesCellsByTheirCentres) {
         TLayout Layout;
         TRows VecExpected;
     } VecCases[] = {
-        {{.X = 1, .Y = 3, .NoData = 20}, {{1, 10, -9999}, {4, 30, 40}, {7, 8, 9}}},
+        {{.X = 1, .Y = 3, .NoData = 20}, {{1, 10, -1}, {4, 30, 40}, {7, 8, 9}}},
         {{.Ascending = true}, {{1, 2, 3}, {30, 40, 6}, {10, 20, 9}}},
         {{.Y = 3, .Size = 0.5}, {{40, 2, 3}, {4, 5, 6}, {7, 8, 9}}},
     };
     for (const auto& [Layout, VecExpected] : VecCases) {
-        const auto PtrMap = MakeMap(VecNine, {.Y = 3});
+        const auto PtrMap = MakeMap(VecNine, {.Y = 3, .NoData = -1});
         TMapTools::Insert(PtrMap.get(), MakeMap({{10, 20}, {30, 40}}, Layout).get());
         EXPECT_EQ(PtrMap->MbrVecValues, VecExpected);
     }
@@ -97,6 +97,19 @@ TEST(SubGrids, InsertRefusesAMapThatSticksOut) {
                          " corner is outside of the destination map in TMapTools::Insert");
     }
     EXPECT_EQ(PtrMap->MbrVecValues, VecNine);
+}
+
+TEST(SubGrids, InsertStartsInTheSouthOfAnAscendingDestination) {
+    const auto PtrMap = MakeMap(VecNine, {.Ascending = true});
+    const auto InsertAt = [&](double DblY) {
+        TMapTools::Insert(PtrMap.get(), MakeMap({{0}}, {.Y = DblY, .Ascending = true}).get());
+    };
+    EXPECT_FAILS(InsertAt(-1),
+                 "Insert map's NW corner is outside of the destination map in TMapTools::Insert");
+    EXPECT_FAILS(InsertAt(3),
+                 "Insert map's SE corner is outside of the destination map in TMapTools::Insert");
+    InsertAt(1);
+    EXPECT_EQ(PtrMap->MbrVecValues, (TRows{{1, 2, 3}, {0, 5, 6}, {7, 8, 9}}));
 }
 
 TEST(SubGrids, FillBlockChecksEverythingBeforeItWrites) {

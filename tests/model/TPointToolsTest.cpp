@@ -40,8 +40,8 @@ TEST(TPointTools, ThetaGrowsCounterClockwiseFromEast) {
 
 TEST(TPointTools, PointsOnALineEncloseNoArea) {
     const TPoint Origin(0, 0);
-    const TPoint Far(3, 3);
-    for (int IntStep = 1; IntStep < 30; ++IntStep) {
+    const TPoint Far(4, 4);
+    for (int IntStep = 1; IntStep < 40; ++IntStep) { // At (1, 1) the product rounds to below 0.
         const TPoint Between(IntStep * 0.1, IntStep * 0.1);
         EXPECT_NEAR(TPointTools::Heron(&Origin, &Between, &Far), 0, 1e-6);
     }
@@ -52,6 +52,7 @@ TEST(TPointTools, APolygonNeedNotRepeatItsFirstCorner) {
         {{}, 0},
         {{{1, 1}}, 0},
         {{{0, 0}, {4, 0}, {0, 3}}, 6},
+        {{{10, 0}, {14, 0}, {10, 3}}, 6},
         {{{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 0}}, 1},
     };
     for (const auto& [VecCorners, DblArea] : VecCases) {
