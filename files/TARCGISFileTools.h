@@ -19,7 +19,7 @@ public:
 
     /// Writes in the stream's number format, the northern row first whichever way the map runs. In
     /// the default format, corners and cell size get the digits that it takes to keep the map
-    /// within a millionth of a cell of its place.
+    /// within two millionths of a cell of its place: each may move it by one.
     static void WriteARCGISFile(const TMap* PtrMap, std::ostream& Stream);
     /// Throws when the file could not be written in full; what was written stays.
     static void WriteARCGISFile(const TMap* PtrMap, const std::string& StgFileName);

@@ -24,6 +24,9 @@
  * own: don't change or free them, and copy what you need beyond the lifetime stated. Unloading the
  * library frees them, and all maps.
  *
+ * Loading. Load the DLL once and keep it: its C++ runtime leaks a thread-local slot, four handles
+ * and about 20 KB each time it is unloaded, and after about a thousand rounds the process ends.
+ *
  * Threads. Maps and status belong to the process, and nothing is locked: make one call at a time.
  *
  * Numbers. Files and text results always have a decimal point, whatever locale the host chooses.
@@ -103,15 +106,19 @@ BRV_API void BRV_CALL brvLoadARCGISFile(const char* StgMapName, const char* StgF
  * two X values give the cell size, and the no-data value is -9999. A cell that is not a number
  * reads as 0. Fails when the file can't be opened, one of the two "degN/degE" lines is missing,
  * the table has fewer than two columns or no row, or its lines differ in length.
+ *
+ * The X values must ascend evenly, and the Y values run either way by the same step. This isn't
+ * checked: any other table loads and reads truly by indices, but is misplaced by coordinates, and
+ * so in brvAdd and its like.
  */
 BRV_API void BRV_CALL brvLoadVORLANFile(const char* StgMapName, const char* StgFileName);
 
 /**
  * Writes a map as an ESRI ASCII grid, northern row first, replacing any file of that name. Cells
  * and the no-data value get 6 significant digits; corner and cell size get enough to keep the map
- * within a millionth of a cell of its place. The metadata is not written, and a file that holds an
- * infinity or NaN can't be loaded again. Fails when the file can't be opened or written in full;
- * the part that was written then stays.
+ * within two millionths of a cell of its place, even at its far edge. The metadata is not written,
+ * and a file that holds an infinity or NaN can't be loaded again. Fails when the file can't be
+ * opened or written in full; the part that was written then stays.
  */
 BRV_API void BRV_CALL brvWriteARCGISFile(const char* StgMapName, const char* StgFileName);
 
@@ -156,6 +163,9 @@ BRV_API double BRV_CALL brvGetValueCoords(const char* StgMapName, double DblX, d
  * A result has the grid and the no-data value of one source, and is missing wherever a source is.
  * A computed value that happens to equal the no-data value counts as missing from then on. A zero
  * divisor is no failure: it gives an infinity or NaN.
+ *
+ * Cell sizes are compared exactly. A VORLAN grid with the X values 10.05 and 10.15 has the cell
+ * size 0.09999999999999964, so brvDivide refuses it as the divisor of an ESRI grid of 0.1.
  */
 
 /**
